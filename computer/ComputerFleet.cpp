@@ -1,0 +1,102 @@
+#include "computer/ComputerFleet.h"
+
+#include <cmath>
+
+void ComputerFleet::PlaceComputerFleet(RandomSource& random, Grid& grid)
+{
+    random.Reseed();
+    ship = 0;
+    while (ship < FleetSize) {
+        DrawOrientation(random);
+        // floor(r * 99) + 1: the start is 1..99; no ship of two or more cells
+        // could start on cell 100.
+        startCell = static_cast<CellIndex>(std::floor(static_cast<double>(random.Next()) * 99.0) + 1.0);
+        length = shipLengths.at(static_cast<std::size_t>(ship));
+        start = SplitCellIndex(startCell);
+        placementFailed = true;
+        if (vertical) {
+            TryPlaceDown();
+        } else {
+            TryPlaceAcross();
+        }
+        overlapFound = false;
+        offBoard = false;
+        if (placementFailed) {
+            overlapFound = true;
+        } else {
+            CheckFleetOverlap();
+        }
+        if (overlapFound || offBoard) {
+            computerFleet.at(static_cast<std::size_t>(ship)).fill(0);
+            continue;
+        }
+        ++ship;
+    }
+    CommitComputerFleet(grid);
+}
+
+void ComputerFleet::DrawOrientation(RandomSource& random)
+{
+    // Rounded half to even: up to 0.5 inclusive runs down a column.
+    vertical = random.Next() <= 0.5F;
+}
+
+void ComputerFleet::TryPlaceAcross()
+{
+    const int endCell = startCell + ColumnStep * (length - 1);
+    if (SplitCellIndex(endCell).row != start.row || endCell > LastCell) {
+        return;
+    }
+    placementFailed = false;
+    auto& cells = computerFleet.at(static_cast<std::size_t>(ship));
+    for (int k = 0; k < length; ++k) {
+        cells.at(static_cast<std::size_t>(k)) = static_cast<CellIndex>(startCell + ColumnStep * k);
+    }
+}
+
+void ComputerFleet::TryPlaceDown()
+{
+    const int endCell = startCell + length - 1;
+    // Past row 10 the run would carry on at the top of the next column.
+    if (SplitCellIndex(endCell).column != start.column || endCell > LastCell) {
+        return;
+    }
+    placementFailed = false;
+    auto& cells = computerFleet.at(static_cast<std::size_t>(ship));
+    for (int k = 0; k < length; ++k) {
+        cells.at(static_cast<std::size_t>(k)) = static_cast<CellIndex>(startCell + RowStep * k);
+    }
+}
+
+void ComputerFleet::CheckFleetOverlap()
+{
+    offBoard = false;
+    fleetCells.fill(0);
+    std::size_t n = 0;
+    for (int s = 0; s <= ship; ++s) {
+        for (const CellIndex cell : computerFleet.at(static_cast<std::size_t>(s))) {
+            fleetCells.at(n++) = cell;
+        }
+    }
+    for (std::size_t p = 0; p < fleetCells.size(); ++p) {
+        for (std::size_t q = p + 1; q < fleetCells.size(); ++q) {
+            if (fleetCells.at(q) != 0 && fleetCells.at(q) == fleetCells.at(p)) {
+                overlapFound = true;
+            }
+            if (fleetCells.at(q) > LastCell) {
+                offBoard = true;
+            }
+        }
+    }
+}
+
+void ComputerFleet::CommitComputerFleet(Grid& grid) const
+{
+    for (int s = 0; s < FleetSize; ++s) {
+        for (const CellIndex cell : computerFleet.at(static_cast<std::size_t>(s))) {
+            if (cell != 0 && cell <= LastCell) {
+                grid.at(static_cast<std::size_t>(cell)).shipNumber = static_cast<std::int16_t>(ShipNumberOf(s));
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "toolkit/BoardControls.h"
+
+#include "toolkit/Twips.h"
+
+#include <algorithm>
+
+namespace {
+
+ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view text)
+{
+    auto* header = new ColourBox(window, ColourBox::Border::Sunken);
+    header->setGeometry(twips::ToPixels(place));
+    header->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    header->SetBackColour(WindowBackgroundColour);
+    // Headers are disabled text boxes: they show, but take no input.
+    header->SetGreyCaption(true);
+    header->setEnabled(false);
+    return header;
+}
+
+} // namespace
+
+void BoardControls::Build(QWidget* window)
+{
+    for (int k = 0; k < board::StripCount; ++k) {
+        auto* strip = new ColourBox(window);
+        strip->setGeometry(twips::ToPixels(board::StripRect(k)));
+        strip->SetBackColour(board::StripColour);
+        PCTSfondoGriglia.at(static_cast<std::size_t>(k)) = strip;
+    }
+    for (int k = 0; k < board::LineCount; ++k) {
+        const TwipsLine line = board::OutlineLine(k);
+        auto* stroke = new ColourBox(window);
+        const int left = std::min(line.x1, line.x2);
+        const int top = std::min(line.y1, line.y2);
+        const QRect from = twips::ToPixels(left, top, std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1));
+        stroke->setGeometry(from.x(), from.y(), std::max(from.width(), 1), std::max(from.height(), 1));
+        stroke->SetBackColour(Rgb(0, 0, 0));
+        Lines.at(static_cast<std::size_t>(k)) = stroke;
+    }
+    for (int k = 0; k < board::HeaderCount; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        TXTIdendificatore.at(slot) = MakeHeader(window, board::ColumnHeaderRect(k), ColumnNumbers.at(slot));
+        TXTIdeRiga.at(slot) = MakeHeader(window, board::RowHeaderRect(k), RowLetters.at(slot));
+    }
+    for (int cell = FirstCell; cell <= LastCell; ++cell) {
+        auto* label = new IndexedLabel(window, cell);
+        label->setGeometry(twips::ToPixels(board::CellRect(static_cast<CellIndex>(cell))));
+        LBLCella.at(static_cast<std::size_t>(cell)) = label;
+    }
+}
+
+void BoardControls::PaintHeaders(Colour colour) const
+{
+    for (std::size_t k = 0; k < TXTIdendificatore.size(); ++k) {
+        TXTIdendificatore.at(k)->SetBackColour(colour);
+        TXTIdeRiga.at(k)->SetBackColour(colour);
+    }
+}

@@ -1,0 +1,126 @@
+#include "toolkit/ColourBox.h"
+
+#include <QPainter>
+#include <QPalette>
+
+QColor ResolveColour(Colour colour, const QPalette& palette)
+{
+    if (!IsSystemColour(colour)) {
+        return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+    }
+    switch (colour & 0xFFU) {
+    case 0x05: // window background
+        return palette.color(QPalette::Base);
+    case 0x08: // window text
+    case 0x12: // button text
+        return palette.color(QPalette::WindowText);
+    case 0x10: // button shadow
+        return palette.color(QPalette::Dark);
+    case 0x11: // grey text
+        return palette.color(QPalette::Disabled, QPalette::WindowText);
+    case 0x14: // button highlight
+        return palette.color(QPalette::Light);
+    case 0x0F: // button face
+    default:
+        return palette.color(QPalette::Button);
+    }
+}
+
+ColourBox::ColourBox(QWidget* parent, Border border)
+    : QWidget(parent)
+    , border_(border)
+{
+    // Everything is painted here: Qt need not clear the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ColourBox::SetBackColour(Colour colour)
+{
+    if (colour == back_) {
+        return;
+    }
+    back_ = colour;
+    update();
+}
+
+void ColourBox::SetCaption(const QString& caption)
+{
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
+    update();
+}
+
+void ColourBox::SetPicture(const QPixmap& normal, const QPixmap& doubled)
+{
+    picture_ = normal;
+    picture2x_ = doubled;
+    if (!picture2x_.isNull()) {
+        picture2x_.setDevicePixelRatio(2.0);
+    }
+    update();
+}
+
+void ColourBox::SetGreyCaption(bool grey)
+{
+    greyCaption_ = grey;
+    update();
+}
+
+QColor ColourBox::DisplayColour() const { return ResolveColour(back_, palette()); }
+
+void ColourBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QRect box = rect();
+    painter.fillRect(box, DisplayColour());
+
+    const int edge = border_ == Border::Sunken ? 2 : (border_ == Border::Single ? 1 : 0);
+    const QRect inside = box.adjusted(edge, edge, -edge, -edge);
+
+    if (!picture_.isNull()) {
+        painter.save();
+        painter.setClipRect(inside);
+        const bool scaled = devicePixelRatioF() > 1.0 && !picture2x_.isNull();
+        if (scaled) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        painter.drawPixmap(inside.topLeft(), scaled ? picture2x_ : picture_);
+        painter.restore();
+    }
+
+    if (!caption_.isEmpty()) {
+        const QPalette::ColorGroup group = greyCaption_ ? QPalette::Disabled : QPalette::Active;
+        painter.setPen(palette().color(group, QPalette::WindowText));
+        painter.drawText(inside, Qt::AlignCenter, caption_);
+    }
+
+    switch (border_) {
+    case Border::None:
+        break;
+    case Border::Single:
+        // A cosmetic pen stays one device pixel at any scale.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+        painter.drawRect(QRectF(box).adjusted(0.0, 0.0, -1.0 / devicePixelRatioF(), -1.0 / devicePixelRatioF()));
+        break;
+    case Border::Sunken: {
+        const QPalette& colours = palette();
+        const QRect outer = box.adjusted(0, 0, -1, -1);
+        const QRect inner = box.adjusted(1, 1, -2, -2);
+        painter.setPen(colours.color(QPalette::Dark));
+        painter.drawLine(outer.topLeft(), outer.topRight());
+        painter.drawLine(outer.topLeft(), outer.bottomLeft());
+        painter.setPen(colours.color(QPalette::Light));
+        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+        painter.drawLine(outer.topRight(), outer.bottomRight());
+        painter.setPen(colours.color(QPalette::Shadow));
+        painter.drawLine(inner.topLeft(), inner.topRight());
+        painter.drawLine(inner.topLeft(), inner.bottomLeft());
+        painter.setPen(colours.color(QPalette::Midlight));
+        painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+        painter.drawLine(inner.topRight(), inner.bottomRight());
+        break;
+    }
+    }
+}

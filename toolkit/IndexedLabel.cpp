@@ -1,0 +1,43 @@
+#include "toolkit/IndexedLabel.h"
+
+#include <QMouseEvent>
+
+IndexedLabel::IndexedLabel(QWidget* parent, int index)
+    : ColourBox(parent, Border::Single)
+    , index_(index)
+{
+    setMouseTracking(true);
+}
+
+void IndexedLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void IndexedLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) {
+        emit Click(index_);
+    }
+}
+
+void IndexedLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    // While a button is held Qt keeps sending moves to the pressed label even
+    // outside it; only moves over the label itself belong to it.
+    if (rect().contains(event->position().toPoint())) {
+        emit MouseMove(index_);
+    }
+}
+
+void IndexedLabel::enterEvent(QEnterEvent* event)
+{
+    // Entering a label is a move onto it: a quick sweep may bring no move
+    // event of its own before the pointer has left again.
+    ColourBox::enterEvent(event);
+    emit MouseMove(index_);
+}

@@ -1,0 +1,32 @@
+#include "toolkit/OptionButton.h"
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent, bool exclusive)
+    : QRadioButton(caption, parent)
+{
+    setAutoExclusive(exclusive);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on) {
+            emit Click();
+        }
+    });
+}
+
+void OptionButton::SetValue(bool value)
+{
+    if (value || !autoExclusive()) {
+        setChecked(value);
+        return;
+    }
+    // Qt refuses to clear the checked member of an exclusive group.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+void OptionButton::nextCheckState()
+{
+    // A click selects; it never clears a selected option.
+    if (!isChecked()) {
+        setChecked(true);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The game's pictures, decoded once on first use and shared by both windows.
+namespace pictures {
+
+const QPixmap& Splash();
+// Ship number 1..5, at 1x and at 2x for scaled screens.
+const QPixmap& Ship(int shipNumber);
+const QPixmap& Ship2x(int shipNumber);
+const QPixmap& SunkMarker();
+const QPixmap& SunkMarker2x();
+QIcon PlayerIcon();
+QIcon ComputerIcon();
+
+} // namespace pictures
