@@ -1,6 +1,7 @@
 #include "toolkit/GameLook.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace look {

@@ -26,14 +26,14 @@ const QPixmap& Cached(const QString& path, QPixmap& slot)
 
 std::array<QPixmap, 6>& ShipSlots()
 {
-    static std::array<QPixmap, 6> slots;
-    return slots;
+    static std::array<QPixmap, 6> cache;
+    return cache;
 }
 
 std::array<QPixmap, 6>& Ship2xSlots()
 {
-    static std::array<QPixmap, 6> slots;
-    return slots;
+    static std::array<QPixmap, 6> cache;
+    return cache;
 }
 
 } // namespace

@@ -1,0 +1,242 @@
+// The battle: "Ok" hands the fleet over, the player fires on the computer
+// window, the computer answers every shot at once, and the game ends in
+// victory or defeat.
+#include "GameFixture.h"
+#include "toolkit/ColourBox.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+class Battle : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        StartWithButton();
+        PlaceStandardFleet();
+        StartBattle();
+    }
+    Form2& Computer() { return form1->TheForm2(); }
+    std::vector<int> ComputerCells(bool ships)
+    {
+        std::vector<int> cells;
+        for (int cell = 1; cell <= 100; ++cell) {
+            if ((shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) == ships) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }
+    int PlayerCellsFiredAt() const
+    {
+        int fired = 0;
+        for (const GridCell& cell : shared.PlayerGrid) {
+            fired += cell.shot ? 1 : 0;
+        }
+        return fired;
+    }
+    static float SearchDraw(int cell) { return (static_cast<float>(cell) - 0.5F) / 99.0F; }
+};
+
+TEST_F(Battle, OkHandsTheFleetOverToTheBattle)
+{
+    EXPECT_TRUE(Computer().isVisible());
+    EXPECT_EQ(Computer().windowTitle(), QStringLiteral("Navi Computer"));
+    EXPECT_FALSE(Computer().windowIcon().isNull());
+    EXPECT_TRUE(shared.PlayerTurn);
+    EXPECT_FALSE(form1->OkButton().isEnabled());
+    EXPECT_FALSE(form1->MoveShipMenu().menuAction()->isEnabled());
+    int numbered = 0;
+    for (int cell = 1; cell <= 100; ++cell) {
+        const int n = shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
+        const QString caption = form1->PlayerCell(static_cast<CellIndex>(cell)).Caption();
+        EXPECT_EQ(caption, n == 0 ? QString() : QString::number(n)) << cell;
+        numbered += n != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(numbered, 17);
+    EXPECT_EQ(shared.PlayerGrid.at(9).shipNumber, 5);
+    EXPECT_EQ(shared.PlayerGrid.at(49).shipNumber, 5);
+    for (int n = 1; n <= 5; ++n) {
+        for (int k = 1; k <= ShipLengthOf(n); ++k) {
+            EXPECT_EQ(form1->StatusSquare(n, k).BackColour(), Rgb(53, 130, 0));
+        }
+    }
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(form1->Board().TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(), Rgb(255, 255, 255));
+        EXPECT_EQ(form1->Board().TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(), Rgb(255, 255, 255));
+    }
+    // The player window's headers no longer follow the pointer.
+    MoveTo(77);
+    EXPECT_EQ(form1->Board().TXTIdeRiga.at(6)->BackColour(), Rgb(255, 255, 255));
+    // The computer's own layout is never shown.
+    for (int cell = 1; cell <= 100; ++cell) {
+        ASSERT_EQ(ComputerCellColour(cell), ButtonFaceColour);
+    }
+}
+
+TEST_F(Battle, EveryShotIsAnsweredByOneComputerShot)
+{
+    const int water = ComputerCells(false).front();
+    const int ship = ComputerCells(true).front();
+    FireAt(water);
+    EXPECT_EQ(ComputerCellColour(water), Rgb(128, 128, 255));
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);
+    FireAt(ship);
+    EXPECT_EQ(ComputerCellColour(ship), Rgb(255, 0, 0));
+    EXPECT_EQ(PlayerCellsFiredAt(), 2);
+    EXPECT_EQ(Computer().Hunt().computerShots, 2);
+    EXPECT_TRUE(shared.PlayerTurn);
+    // Each computer shot is painted on the player's board.
+    for (int cell = 1; cell <= 100; ++cell) {
+        const GridCell& c = shared.PlayerGrid.at(static_cast<std::size_t>(cell));
+        const Colour expected = !c.shot ? (c.shipNumber != 0 ? PaletteColour(c.shipNumber - 1) : ButtonFaceColour)
+                                        : (c.shipNumber != 0 ? Rgb(255, 0, 0) : Rgb(128, 128, 255));
+        EXPECT_EQ(CellColour(cell), expected) << cell;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Battle, RefusedShotsExplainThemselves)
+{
+    const int water = ComputerCells(false).front();
+    FireAt(water);
+    FireAt(water);
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
+    EXPECT_EQ(LastTitle(), QStringLiteral("   CASELLA GIA UTILIZZATA   "));
+    EXPECT_EQ(Computer().PlayerShots(), 2); // still counted
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);     // but not answered
+
+    shared.PlayerTurn = false;
+    FireAt(ComputerCells(false).back());
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Aspetta il tuo turno"));
+    EXPECT_EQ(LastTitle(), QStringLiteral("  ELABORAZIONE DELLE INFORMAZIONI   "));
+    EXPECT_EQ(Computer().PlayerShots(), 2);
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);
+}
+
+TEST_F(Battle, ComputerHitsRedTheSquaresFromLeftToRightAndSinks)
+{
+    // The submarine lies on 1 and 11. The search draws 1, the probe 11.
+    const std::vector<int> water = ComputerCells(false);
+    random.script = {0.0F};
+    FireAt(water.at(0));
+    EXPECT_EQ(CellColour(1), Rgb(255, 0, 0));
+    EXPECT_EQ(form1->StatusSquare(1, 2).BackColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), Rgb(53, 130, 0));
+    EXPECT_EQ(Computer().Hunt().lastHit, 1);
+    EXPECT_FALSE(form1->SunkMarker(0).isVisible());
+    random.script = {0.0F}; // right of 1: 11
+    FireAt(water.at(1));
+    EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), Rgb(255, 0, 0));
+    EXPECT_TRUE(form1->SunkMarker(0).isVisible());
+    EXPECT_EQ(Computer().PlayerSunk(), 1);
+    EXPECT_EQ(Computer().Hunt().lastHit, 0);
+    EXPECT_TRUE(Computer().isVisible());
+}
+
+TEST_F(Battle, SeventeenHitsWinTheGame)
+{
+    const std::vector<int> ships = ComputerCells(true);
+    ASSERT_EQ(ships.size(), 17U);
+    int sunk = 0;
+    for (const int cell : ships) {
+        const int n = shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
+        const int leftBefore = Computer().ComputerShipsLeft(n);
+        FireAt(cell);
+        if (leftBefore == 1) {
+            ++sunk;
+            // The marker shows at once, with the sinking shot.
+            EXPECT_TRUE(Computer().SunkMarker(n - 1).isVisible() || sunk == 5);
+        }
+    }
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Complimenti, hai vinto in 17 colpi"));
+    EXPECT_EQ(LastTitle(), QStringLiteral("VITTORIA"));
+    EXPECT_EQ(Computer().Hunt().computerShots, 16); // the winning shot is not answered
+    EXPECT_EQ(PlayerCellsFiredAt(), 16);
+    EXPECT_FALSE(Computer().isVisible());
+    EXPECT_TRUE(form1->Splash().isVisible());
+    EXPECT_EQ(form1->StartButton().text(), QStringLiteral("Fine"));
+    for (int marker = 0; marker < 5; ++marker) {
+        EXPECT_FALSE(Computer().SunkMarker(marker).isHidden());
+    }
+    Click(form1->StartButton());
+    EXPECT_EQ(programEnd.ends, 1);
+}
+
+TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat)
+{
+    std::vector<int> shots = ComputerCells(false);
+    const std::vector<int> ships = ComputerCells(true);
+    shots.insert(shots.end(), ships.begin(), ships.end() - 1); // never the winning cell
+    for (const int cell : shots) {
+        if (!Computer().isVisible()) {
+            break;
+        }
+        FireAt(cell);
+    }
+    ASSERT_FALSE(messages.shown.empty());
+    const int fired = PlayerCellsFiredAt();
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Mi dispiace, hai perso in %1 colpi").arg(fired));
+    EXPECT_EQ(LastTitle(), QStringLiteral("Tutta la tua flotta è stata distrutta"));
+    EXPECT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(Computer().Hunt().computerShots, fired);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_FALSE(form1->SunkMarker(n - 1).isHidden());
+        for (int k = 1; k <= ShipLengthOf(n); ++k) {
+            EXPECT_EQ(form1->StatusSquare(n, k).BackColour(), Rgb(255, 0, 0));
+        }
+    }
+    EXPECT_FALSE(Computer().isVisible());
+    EXPECT_TRUE(form1->Splash().isVisible());
+    EXPECT_EQ(form1->StartButton().text(), QStringLiteral("Fine"));
+}
+
+TEST_F(Battle, ThePlayerBoardIgnoresClicksDuringTheBattle)
+{
+    FireAt(ComputerCells(false).front());
+    std::vector<Colour> before;
+    for (int cell = 1; cell <= 100; ++cell) {
+        before.push_back(CellColour(cell));
+    }
+    for (const int cell : {1, 50, 100}) {
+        MoveTo(cell);
+        ClickCell(cell);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    for (int cell = 1; cell <= 100; ++cell) {
+        EXPECT_EQ(CellColour(cell), before.at(static_cast<std::size_t>(cell - 1))) << cell;
+    }
+}
+
+TEST_F(Battle, TheComputerWindowCannotBeClosedButExitStillEnds)
+{
+    Computer().close();
+    EXPECT_TRUE(Computer().isVisible());
+    EXPECT_EQ(programEnd.ends, 0);
+    Choose(form1->FileMenu(), form1->ExitItem());
+    EXPECT_EQ(programEnd.ends, 1);
+}
+
+TEST_F(Battle, ComputerHeadersFollowThePointer)
+{
+    const BoardControls& board = Computer().Board();
+    MoveOnto(*board.LBLCella.at(12));
+    MoveOnto(*board.LBLCella.at(13));
+    const Colour highlight = Rgb(192, 192, 255);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(board.TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(),
+                  k == 1 ? highlight : Rgb(255, 255, 255));
+        EXPECT_EQ(board.TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(),
+                  k == 2 ? highlight : Rgb(255, 255, 255));
+    }
+}
+
+} // namespace

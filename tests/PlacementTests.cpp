@@ -1,0 +1,287 @@
+// Laying out the player's fleet: the preview under the pointer, the click
+// that drops a ship or explains why not, and the selection workflow.
+#include "GameFixture.h"
+#include "toolkit/ColourBox.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+struct Drop {
+    int ship;
+    int cell;
+    bool across;
+};
+
+class Placement : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        StartWithButton();
+    }
+    Colour ShipColour(int ship) const { return PaletteColour(PaletteEntry::FirstShip + ship); }
+    Colour PreviewColour(int ship) const { return PaletteColour(PaletteEntry::FirstPreview + ship); }
+    Colour Red() const { return PaletteColour(PaletteEntry::Red); }
+    // After every click the board shows the placed ships and nothing else.
+    void ExpectOnlyPlacedShips()
+    {
+        std::vector<Colour> expected(101, ButtonFaceColour);
+        for (int ship = 0; ship < FleetSize; ++ship) {
+            for (const CellIndex cell : form1->PlacedShip(ship).cells) {
+                if (cell != 0) {
+                    expected.at(static_cast<std::size_t>(cell)) = ShipColour(ship);
+                }
+            }
+        }
+        for (int cell = 1; cell <= 100; ++cell) {
+            ASSERT_EQ(CellColour(cell), expected.at(static_cast<std::size_t>(cell))) << "cell " << cell;
+        }
+    }
+};
+
+TEST_F(Placement, PreviewsAndTheirClicks)
+{
+    struct Case {
+        const char* name;
+        std::vector<Drop> before; // ships already on the board
+        Drop hover;
+        std::vector<int> red;
+        std::vector<int> previewed;
+        std::vector<int> neutral;
+        bool valid;
+        bool collision;
+        const char* prompt; // nullptr: the click places the ship
+        const char* title;
+    };
+    const char* offPrompt = "Posiziona la nave nella griglia";
+    const char* offTitle = "Posizione fuori dalla griglia ";
+    const char* hitPrompt = "Non puoi posizionare la nave sopra un altra nave";
+    const char* hitTitle = "Collisione con un altra nave";
+    const std::vector<Case> cases = {
+        {"carrier across from 61 leaves the board", {}, {4, 61, true}, {61, 71, 81, 91}, {}, {51}, false, false,
+         offPrompt, offTitle},
+        {"submarine across from 85", {}, {0, 85, true}, {}, {85, 95}, {}, true, false, nullptr, nullptr},
+        {"frigate down from 8 runs into the next column", {}, {3, 8, false}, {8, 9, 10}, {}, {11, 12}, false, false,
+         offPrompt, offTitle},
+        {"submarine down from 99", {}, {0, 99, false}, {}, {99, 100}, {}, true, false, nullptr, nullptr},
+        {"submarine down from 100", {}, {0, 100, false}, {100}, {}, {90}, false, false, offPrompt, offTitle},
+        {"a preview ending on a placed ship at 100", {{0, 99, false}}, {1, 80, true}, {80, 90, 100}, {}, {}, true,
+         true, hitPrompt, hitTitle},
+        {"a wrapping preview onto a placed ship", {{0, 11, true}}, {3, 8, false}, {8, 9, 10, 11}, {}, {}, false, true,
+         hitPrompt, hitTitle},
+        {"hovering a placed ship", {{0, 45, true}}, {1, 45, true}, {45, 55, 65}, {}, {}, true, true, hitPrompt,
+         hitTitle},
+        {"a motorboat looks placed in its preview", {}, {1, 20, true}, {}, {20, 30, 40}, {}, true, false, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form1.reset();
+        shared = Module1{};
+        messages.shown.clear();
+        GameFixture::SetUp();
+        StartWithButton();
+        for (const Drop& drop : c.before) {
+            Place(drop.ship, drop.cell, drop.across);
+        }
+        ASSERT_TRUE(messages.shown.empty());
+
+        SelectShip(c.hover.ship);
+        SetHorizontal(c.hover.across);
+        MoveOffTheCell(c.hover.cell);
+        MoveTo(c.hover.cell);
+        for (const int cell : c.red) {
+            EXPECT_EQ(CellColour(cell), Red()) << "cell " << cell;
+        }
+        for (const int cell : c.previewed) {
+            EXPECT_EQ(CellColour(cell), PreviewColour(c.hover.ship)) << "cell " << cell;
+        }
+        for (const int cell : c.neutral) {
+            EXPECT_EQ(CellColour(cell), ButtonFaceColour) << "cell " << cell;
+        }
+        EXPECT_EQ(form1->PreviewValid(), c.valid);
+        EXPECT_EQ(form1->Collision(), c.collision);
+
+        ClickCell(c.hover.cell);
+        if (c.prompt == nullptr) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_TRUE(form1->PlacedShip(c.hover.ship).placed);
+        } else {
+            ASSERT_EQ(messages.shown.size(), 1U);
+            EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.prompt));
+            EXPECT_EQ(LastTitle(), QString::fromUtf8(c.title));
+            EXPECT_FALSE(form1->PlacedShip(c.hover.ship).placed);
+            EXPECT_EQ(form1->SelectedShip(), c.hover.ship);
+        }
+        ExpectOnlyPlacedShips();
+    }
+}
+
+TEST_F(Placement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked)
+{
+    Place(3, 42, false);
+    const Form1::ShipPlacement& frigate = form1->PlacedShip(3);
+    EXPECT_TRUE(frigate.placed);
+    EXPECT_EQ(frigate.cells, (std::array<CellIndex, 5>{42, 43, 44, 45, 0}));
+    EXPECT_TRUE(form1->ShipOption(3).isChecked());
+    EXPECT_FALSE(form1->ShipOption(3).isEnabled());
+    EXPECT_FALSE(form1->CancelButton().isEnabled());
+    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    EXPECT_FALSE(form1->Placing());
+    // Moving on leaves the placed ship in its colour.
+    MoveTo(60);
+    EXPECT_EQ(CellColour(43), PaletteColour(3));
+
+    // Selecting another ship takes the check mark off the placed ones.
+    SelectShip(0);
+    EXPECT_FALSE(form1->ShipOption(3).isChecked());
+    EXPECT_TRUE(form1->ShipOption(0).isChecked());
+    EXPECT_TRUE(form1->CancelButton().isEnabled());
+    for (const int other : {1, 2, 3, 4}) {
+        EXPECT_FALSE(form1->ShipOption(other).isEnabled()) << other;
+    }
+    EXPECT_TRUE(form1->Placing());
+    // A click on the selected option keeps it selected.
+    ClickOption(form1->ShipOption(0));
+    EXPECT_TRUE(form1->ShipOption(0).isChecked());
+}
+
+TEST_F(Placement, AClickWithNoShipSelectedAsksForOne)
+{
+    MoveTo(30);
+    ClickCell(30);
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
+    EXPECT_EQ(LastTitle(), QStringLiteral("Nessuna nave selezionata"));
+    ExpectOnlyPlacedShips();
+}
+
+TEST_F(Placement, AClickBeforeThePointerMovesOntoANewCellIsOffTheBoard)
+{
+    MoveTo(30);
+    SelectShip(0);
+    MoveTo(30); // the same cell: nothing is previewed
+    EXPECT_EQ(CellColour(30), ButtonFaceColour);
+    ClickCell(30);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Posiziona la nave nella griglia"));
+    EXPECT_FALSE(form1->PlacedShip(0).placed);
+}
+
+TEST_F(Placement, MovingWithinACellChangesNothing)
+{
+    SelectShip(2);
+    MoveTo(23);
+    const BoardControls& board = form1->Board();
+    QTest::mouseMove(board.LBLCella.at(23), QPoint(2, 2));
+    board.TXTIdeRiga.at(2)->SetBackColour(Rgb(1, 2, 3)); // a mark any repaint would wipe
+    QTest::mouseMove(board.LBLCella.at(23), QPoint(14, 14));
+    EXPECT_EQ(board.TXTIdeRiga.at(2)->BackColour(), Rgb(1, 2, 3));
+    EXPECT_EQ(CellColour(23), PaletteColour(PaletteEntry::FirstPreview + 2));
+}
+
+TEST_F(Placement, CancelDropsTheSelectionAndRepaintsNothing)
+{
+    SelectShip(4);
+    MoveTo(1);
+    Click(form1->CancelButton());
+    EXPECT_FALSE(form1->ShipOption(4).isChecked());
+    EXPECT_FALSE(form1->CancelButton().isEnabled());
+    EXPECT_FALSE(form1->OkButton().isEnabled());
+    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        EXPECT_TRUE(form1->ShipOption(ship).isEnabled());
+    }
+    EXPECT_EQ(CellColour(41), PreviewColour(4)); // the last preview stays until the next repaint
+    // The next selection's first move clears it.
+    SelectShip(0);
+    MoveTo(50);
+    EXPECT_EQ(CellColour(41), ButtonFaceColour);
+}
+
+TEST_F(Placement, OkIsEnabledByTheFifthPlacementInAnyOrder)
+{
+    const std::vector<std::vector<Drop>> orders = {
+        {{0, 1, true}, {1, 3, true}, {2, 5, true}, {3, 7, true}, {4, 9, true}},
+        {{4, 61, false}, {2, 1, false}, {3, 94, false}, {0, 19, true}, {1, 33, true}},
+    };
+    for (const auto& order : orders) {
+        form1.reset();
+        shared = Module1{};
+        GameFixture::SetUp();
+        StartWithButton();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_FALSE(form1->OkButton().isEnabled()) << "before placement " << i;
+            Place(order.at(i).ship, order.at(i).cell, order.at(i).across);
+            ASSERT_TRUE(form1->PlacedShip(order.at(i).ship).placed) << "placement " << i;
+        }
+        EXPECT_TRUE(form1->OkButton().isEnabled());
+        for (int ship = 0; ship < FleetSize; ++ship) {
+            EXPECT_FALSE(form1->ShipOption(ship).isEnabled());
+        }
+        ExpectOnlyPlacedShips();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Placement, MoveShipMenuOffersOnlyPlacedShips)
+{
+    Choose(form1->MoveShipMenu(), form1->MoveShipItem(3));
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        EXPECT_FALSE(form1->MoveShipItem(ship).isEnabled());
+    }
+    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    Place(3, 42, false);
+    Choose(form1->MoveShipMenu(), form1->MoveShipItem(0));
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        EXPECT_EQ(form1->MoveShipItem(ship).isEnabled(), ship == 3);
+    }
+    EXPECT_FALSE(form1->PlacedShip(0).placed);
+}
+
+TEST_F(Placement, MovingAShipOfACompleteFleetTakesItOffAndSelectsIt)
+{
+    PlaceStandardFleet();
+    ASSERT_TRUE(form1->OkButton().isEnabled());
+    Choose(form1->MoveShipMenu(), form1->MoveShipItem(2));
+    EXPECT_FALSE(form1->OkButton().isEnabled());
+    EXPECT_FALSE(form1->PlacedShip(2).placed);
+    EXPECT_EQ(CellColour(5), ButtonFaceColour);
+    EXPECT_EQ(form1->SelectedShip(), 2);
+    EXPECT_TRUE(form1->Placing());
+    EXPECT_TRUE(form1->ShipOption(2).isChecked());
+    EXPECT_TRUE(form1->ShipOption(2).isEnabled());
+    EXPECT_TRUE(form1->CancelButton().isEnabled());
+    EXPECT_FALSE(form1->ShipOption(0).isChecked());
+    Place(2, 10, true);
+    EXPECT_TRUE(form1->OkButton().isEnabled());
+    ExpectOnlyPlacedShips();
+}
+
+// A pick in the menu must not let a click store the preview of the ship
+// selected before, with its cells and length, for the ship just picked.
+TEST_F(Placement, APickedShipCannotInheritTheOldPreview)
+{
+    Place(0, 1, true);
+    SelectShip(4);
+    MoveTo(3); // a valid carrier preview: 3, 13, 23, 33, 43
+    ASSERT_TRUE(form1->PreviewValid());
+    Choose(form1->MoveShipMenu(), form1->MoveShipItem(0));
+    EXPECT_FALSE(form1->PreviewValid());
+    EXPECT_FALSE(form1->Collision());
+    ClickCell(3);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Posiziona la nave nella griglia"));
+    EXPECT_FALSE(form1->PlacedShip(0).placed);
+    // Once the pointer moves, the submarine places as usual.
+    MoveTo(50);
+    ClickCell(50);
+    EXPECT_EQ(form1->PlacedShip(0).cells, (std::array<CellIndex, 5>{50, 60, 0, 0, 0}));
+}
+
+} // namespace
