@@ -5,7 +5,7 @@
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
+#include "toolkit/FrameBox.h"
 #include <QPushButton>
 
 namespace {
@@ -49,7 +49,7 @@ void Form2::BuildControls()
         connect(label, &IndexedLabel::MouseMove, this, &Form2::LBLCella_MouseMove);
     }
 
-    FRMSituazione = new QGroupBox(QStringLiteral("Flotta COM"), this);
+    FRMSituazione = new FrameBox(QStringLiteral("Flotta COM"), this);
     FRMSituazione->setGeometry(twips::ToPixels(StatusFrame));
     for (int k = 0; k < FleetSize; ++k) {
         auto* picture = new ColourBox(FRMSituazione);

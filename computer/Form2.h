@@ -11,7 +11,7 @@
 
 #include <array>
 
-class QGroupBox;
+class FrameBox;
 
 // The computer window, "Navi Computer": the computer's board, at which the
 // player fires, and the status of the computer's fleet. It owns the whole
@@ -67,7 +67,7 @@ private:
     PlayerWindow& form1;
 
     BoardControls board;
-    QGroupBox* FRMSituazione = nullptr;
+    FrameBox* FRMSituazione = nullptr;
     std::array<ColourBox*, FleetSize> PTC{};
     std::array<ColourBox*, FleetSize> PTCBomba{};
 

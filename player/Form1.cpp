@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGroupBox>
+#include "toolkit/FrameBox.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -99,7 +99,7 @@ void Form1::BuildControls()
 
 void Form1::BuildFleetFrame(QWidget* client)
 {
-    Frame1 = new QGroupBox(QStringLiteral(" LA FLOTTA"), client);
+    Frame1 = new FrameBox(QStringLiteral(" LA FLOTTA"), client);
     Frame1->setGeometry(twips::ToPixels(5160, 360, 2415, 3975));
     QPalette black = Frame1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
@@ -116,7 +116,7 @@ void Form1::BuildFleetFrame(QWidget* client)
         OPTNave.at(Slot(i)) = option;
     }
 
-    Frame7 = new QGroupBox(QStringLiteral("Posizionamento della nave"), Frame1);
+    Frame7 = new FrameBox(QStringLiteral("Posizionamento della nave"), Frame1);
     Frame7->setGeometry(twips::ToPixels(120, 2400, 2175, 1095));
     OPTOrizzontale = new OptionButton(QStringLiteral("Orizzontale"), Frame7, true);
     OPTOrizzontale->setGeometry(twips::ToPixels(240, 240, 1575, 375));
@@ -133,7 +133,7 @@ void Form1::BuildFleetFrame(QWidget* client)
 
 void Form1::BuildStatusPanel(QWidget* client)
 {
-    FRMSituazione = new QGroupBox(QStringLiteral("Situazione della flotta"), client);
+    FRMSituazione = new FrameBox(QStringLiteral("Situazione della flotta"), client);
     const TwipsRect frame = {120, 4920, 7095, 975};
     FRMSituazione->setGeometry(twips::ToPixels(frame));
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 class QAction;
-class QGroupBox;
+class FrameBox;
 class QMenu;
 class QPushButton;
 
@@ -61,9 +61,9 @@ public:
     [[nodiscard]] QMenu& MoveShipMenu() const { return *EDTModifica; }
     [[nodiscard]] QAction& MoveShipItem(int ship) const { return *EDTNave.at(Slot(ship)); }
     [[nodiscard]] ColourBox& ShipPicture(int shipNumber) const;
-    [[nodiscard]] QGroupBox& FleetFrame() const { return *Frame1; }
-    [[nodiscard]] QGroupBox& StatusFrame() const { return *FRMSituazione; }
-    [[nodiscard]] QGroupBox& OrientationFrame() const { return *Frame7; }
+    [[nodiscard]] FrameBox& FleetFrame() const { return *Frame1; }
+    [[nodiscard]] FrameBox& StatusFrame() const { return *FRMSituazione; }
+    [[nodiscard]] FrameBox& OrientationFrame() const { return *Frame7; }
     [[nodiscard]] const ShipPlacement& PlacedShip(int ship) const { return ShipTable.at(Slot(ship)); }
     [[nodiscard]] int SelectedShip() const { return selectedShip; }
     [[nodiscard]] bool Placing() const { return placing; }
@@ -139,15 +139,15 @@ private:
     BoardControls board;
     ColourBox* PTCSfondo = nullptr;
     QPushButton* CMDIncomincia = nullptr;
-    QGroupBox* Frame1 = nullptr;
+    FrameBox* Frame1 = nullptr;
     std::array<QWidget*, FleetSize> shipFrames{}; // Frame2, Frame5, Frame4, Frame6, Frame3
     std::array<OptionButton*, FleetSize> OPTNave{};
-    QGroupBox* Frame7 = nullptr;
+    FrameBox* Frame7 = nullptr;
     OptionButton* OPTOrizzontale = nullptr;
     OptionButton* OPTVerticale = nullptr;
     QPushButton* CMDOk = nullptr;
     QPushButton* CMDannulla = nullptr;
-    QGroupBox* FRMSituazione = nullptr;
+    FrameBox* FRMSituazione = nullptr;
     std::array<ColourBox*, 6> Picture1{}; // indices 0, 1, 3, 4, 5: ship 3's picture is index 5
     std::array<ColourBox*, FleetSize> PTCBomba{};
     // PCT1..PCT5: squares [ship number][1..length], index 1 rightmost.

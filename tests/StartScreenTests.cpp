@@ -5,7 +5,7 @@
 #include "toolkit/Twips.h"
 
 #include <QAction>
-#include <QGroupBox>
+#include "toolkit/FrameBox.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -46,9 +46,9 @@ TEST_F(StartScreen, TheButtonUncoversTheBoardAndLeavesTheMenuItemEnabled)
     EXPECT_EQ(board.TXTIdeRiga.at(9)->Caption(), QStringLiteral("L"));
     EXPECT_EQ(board.TXTIdeRiga.at(0)->BackColour(), WindowBackgroundColour);
     EXPECT_FALSE(board.TXTIdeRiga.at(0)->isEnabled());
-    EXPECT_EQ(form1->FleetFrame().title(), QStringLiteral(" LA FLOTTA"));
-    EXPECT_EQ(form1->StatusFrame().title(), QStringLiteral("Situazione della flotta"));
-    EXPECT_EQ(form1->OrientationFrame().title(), QStringLiteral("Posizionamento della nave"));
+    EXPECT_EQ(form1->FleetFrame().Caption(), QStringLiteral(" LA FLOTTA"));
+    EXPECT_EQ(form1->StatusFrame().Caption(), QStringLiteral("Situazione della flotta"));
+    EXPECT_EQ(form1->OrientationFrame().Caption(), QStringLiteral("Posizionamento della nave"));
     EXPECT_FALSE(form1->OkButton().isEnabled());
     EXPECT_FALSE(form1->CancelButton().isEnabled());
     EXPECT_TRUE(form1->HorizontalOption().isChecked());

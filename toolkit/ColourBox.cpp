@@ -91,8 +91,8 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/)
     }
 
     if (!caption_.isEmpty()) {
-        const QPalette::ColorGroup group = greyCaption_ ? QPalette::Disabled : QPalette::Active;
-        painter.setPen(palette().color(group, QPalette::WindowText));
+        // The classic grey text of a disabled field stays readable on white.
+        painter.setPen(greyCaption_ ? QColor(128, 128, 128) : palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(inside, Qt::AlignCenter, caption_);
     }
 

@@ -1,0 +1,39 @@
+#include "toolkit/FrameBox.h"
+
+#include <QPainter>
+
+FrameBox::FrameBox(const QString& caption, QWidget* parent)
+    : QWidget(parent)
+    , caption_(caption)
+{
+    setAccessibleName(caption.trimmed());
+}
+
+void FrameBox::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    setAccessibleName(caption.trimmed());
+    update();
+}
+
+void FrameBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    // The edge runs through the middle of the caption.
+    const int edge = metrics.height() / 2;
+    const QRect outline = rect().adjusted(0, edge, -1, -1);
+    const QPalette& colours = palette();
+    painter.setPen(colours.color(QPalette::Dark));
+    painter.drawRect(outline.adjusted(0, 0, -1, -1));
+    painter.setPen(colours.color(QPalette::Light));
+    painter.drawRect(outline.adjusted(1, 1, 0, 0));
+
+    if (!caption_.isEmpty()) {
+        const int captionLeft = 8;
+        const QRect captionBox(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
+        painter.fillRect(captionBox, colours.color(QPalette::Window));
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    }
+}
