@@ -1,5 +1,6 @@
 #include "computer/Form2.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Twips.h"
@@ -56,6 +57,7 @@ void Form2::BuildControls()
         picture->setGeometry(twips::ToPixels(ShipPictureLefts.at(static_cast<std::size_t>(k)), 360, 770, 380));
         picture->SetBackColour(WindowBackgroundColour);
         picture->SetPicture(pictures::Ship(ShipNumberOf(k)), pictures::Ship2x(ShipNumberOf(k)));
+        picture->setAccessibleName(speech::ShipPictureName(ShipNumberOf(k)));
         PTC.at(static_cast<std::size_t>(k)) = picture;
     }
     // The markers are children of the window, in front of the frame and of
@@ -64,6 +66,7 @@ void Form2::BuildControls()
         auto* marker = new ColourBox(this);
         marker->setGeometry(twips::ToPixels(MarkerPlaces.at(static_cast<std::size_t>(k))));
         marker->SetPicture(pictures::SunkMarker(), pictures::SunkMarker2x());
+        marker->setAccessibleName(speech::SunkMarkerName(ShipNumberOf(k)));
         marker->hide();
         marker->raise();
         PTCBomba.at(static_cast<std::size_t>(k)) = marker;
@@ -128,6 +131,7 @@ void Form2::LBLCella_Click(int index)
     if (target.shipNumber != 0) {
         cell.SetBackColour(PaletteColour(PaletteEntry::Red));
         target.shot = true;
+        cell.setAccessibleDescription(speech::ShotState(true));
         DamageComputerShip(static_cast<CellIndex>(index));
         if (computerSunk == FleetSize) {
             return; // the winning shot: the computer does not fire again
@@ -135,6 +139,7 @@ void Form2::LBLCella_Click(int index)
     } else {
         target.shot = true;
         cell.SetBackColour(PaletteColour(PaletteEntry::Miss));
+        cell.setAccessibleDescription(speech::ShotState(false));
     }
     shared.PlayerTurn = false;
     targeting.ComputerTurn();
@@ -155,7 +160,9 @@ void Form2::DamageComputerShip(CellIndex cell)
 
 void Form2::PaintPlayerShot(CellIndex cell, bool hit)
 {
-    form1.PlayerCell(cell).SetBackColour(PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
+    ColourBox& label = form1.PlayerCell(cell);
+    label.SetBackColour(PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
+    label.setAccessibleDescription(speech::CellState(shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber, true));
 }
 
 void Form2::DamagePlayerShip(CellIndex cell)
@@ -165,7 +172,9 @@ void Form2::DamagePlayerShip(CellIndex cell)
     --left;
     // The first hit reddens the leftmost square (the highest index), the
     // sinking hit square 1, so the red fills each row from left to right.
-    form1.StatusSquare(n, left + 1).SetBackColour(PaletteColour(PaletteEntry::Red));
+    ColourBox& square = form1.StatusSquare(n, left + 1);
+    square.SetBackColour(PaletteColour(PaletteEntry::Red));
+    square.setAccessibleDescription(speech::ShotState(true));
     if (left == 0) {
         targeting.EndHunt();
         form1.SunkMarker(n - 1).show();

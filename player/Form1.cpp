@@ -1,5 +1,6 @@
 #include "player/Form1.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
@@ -143,6 +144,7 @@ void Form1::BuildStatusPanel(QWidget* client)
         for (int k = length; k >= 1; --k) {
             auto* square = new ColourBox(FRMSituazione, ColourBox::Border::Sunken);
             square->setGeometry(twips::ToPixels(left + 240 * (length - k), 720, 255, 135));
+            square->setAccessibleName(speech::StatusSquareName(n, k));
             PCT.at(Slot(n)).at(Slot(k)) = square;
         }
     }
@@ -162,6 +164,7 @@ void Form1::BuildStatusPanel(QWidget* client)
         ColourBox* picture = makePicture(place.inFrame, {place.left, place.top, 770, 380});
         picture->SetBackColour(WindowBackgroundColour);
         picture->SetPicture(pictures::Ship(n), pictures::Ship2x(n));
+        picture->setAccessibleName(speech::ShipPictureName(n));
         Picture1.at(place.index) = picture;
     }
     for (int i = 0; i < FleetSize; ++i) {
@@ -169,6 +172,7 @@ void Form1::BuildStatusPanel(QWidget* client)
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
         marker->SetPicture(pictures::SunkMarker(), pictures::SunkMarker2x());
+        marker->setAccessibleName(speech::SunkMarkerName(i + 1));
         marker->raise();
         marker->hide();
         PTCBomba.at(Slot(i)) = marker;
@@ -181,6 +185,7 @@ void Form1::BuildSplash(QWidget* client)
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
     PTCSfondo->SetPicture(pictures::Splash());
+    PTCSfondo->setAccessibleName(QStringLiteral("Nave ormeggiata in porto"));
     PTCSfondo->raise();
     CMDIncomincia = new QPushButton(QStringLiteral("Inizia una nuova partita"), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));

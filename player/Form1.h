@@ -115,6 +115,7 @@ private:
     void SelectPlacementMessage();
     void StoreShipPlacement();
     void PaintPlacedShips();
+    void DescribeShipCells(const ShipPlacement& ship, int shipNumber);
 
     // Placement preview (Form1Preview.cpp).
     void LBLCella_MouseMove(int index);

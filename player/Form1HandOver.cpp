@@ -39,6 +39,7 @@ void Form1::ResetFleetStatus()
     for (int n = 1; n <= FleetSize; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
             StatusSquare(n, k).SetBackColour(green);
+            StatusSquare(n, k).setAccessibleDescription(QStringLiteral("intatta"));
         }
     }
 }

@@ -3,6 +3,7 @@
 // fleet lies on the board.
 #include "player/Form1.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 
 #include <QAction>
@@ -140,6 +141,7 @@ void Form1::StoreShipPlacement()
         entry.cells.at(k) = static_cast<CellIndex>(preview.at(k));
     }
     entry.placed = true;
+    DescribeShipCells(entry, ShipNumberOf(selectedShip));
 }
 
 void Form1::PaintPlacedShips()
@@ -167,6 +169,7 @@ void Form1::EDTNave_Click(int ship)
     option.setEnabled(true);
     option.SetValue(false);
     CMDOk->setEnabled(false);
+    DescribeShipCells(ShipTable.at(Slot(ship)), 0);
     ShipTable.at(Slot(ship)) = {};
     ResetBoardColours();
     PaintPlacedShips();
@@ -176,4 +179,13 @@ void Form1::EDTNave_Click(int ship)
     collision = false;
     option.SetValue(true); // its Click selects the ship
     OPTNave_Click(ship);
+}
+
+void Form1::DescribeShipCells(const ShipPlacement& ship, int shipNumber)
+{
+    for (const CellIndex cell : ship.cells) {
+        if (cell != 0) {
+            Cell(cell).setAccessibleDescription(speech::CellState(shipNumber, false));
+        }
+    }
 }

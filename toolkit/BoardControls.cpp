@@ -1,5 +1,6 @@
 #include "toolkit/BoardControls.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Twips.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void BoardControls::Build(QWidget* window)
         auto* strip = new ColourBox(window);
         strip->setGeometry(twips::ToPixels(board::StripRect(k)));
         strip->SetBackColour(board::StripColour);
+        strip->setAccessibleName(QStringLiteral("Bordo della griglia"));
         PCTSfondoGriglia.at(static_cast<std::size_t>(k)) = strip;
     }
     for (int k = 0; k < board::LineCount; ++k) {
@@ -41,11 +43,15 @@ void BoardControls::Build(QWidget* window)
     for (int k = 0; k < board::HeaderCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         TXTIdendificatore.at(slot) = MakeHeader(window, board::ColumnHeaderRect(k), ColumnNumbers.at(slot));
+        TXTIdendificatore.at(slot)->setAccessibleName(speech::ColumnHeaderName(k));
         TXTIdeRiga.at(slot) = MakeHeader(window, board::RowHeaderRect(k), RowLetters.at(slot));
+        TXTIdeRiga.at(slot)->setAccessibleName(speech::RowHeaderName(k));
     }
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         auto* label = new IndexedLabel(window, cell);
         label->setGeometry(twips::ToPixels(board::CellRect(static_cast<CellIndex>(cell))));
+        label->setAccessibleName(speech::CellName(static_cast<CellIndex>(cell)));
+        label->setAccessibleDescription(speech::CellState(0, false));
         LBLCella.at(static_cast<std::size_t>(cell)) = label;
     }
 }
