@@ -190,6 +190,7 @@ void Form1::BuildSplash(QWidget* client)
     CMDIncomincia = new QPushButton(QStringLiteral("Inizia una nuova partita"), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));
     CMDIncomincia->setFont(look::DialogFont(true));
+    look::FitCaption(*CMDIncomincia, CMDIncomincia->text(), 8);
 }
 
 void Form1::BuildMenus()

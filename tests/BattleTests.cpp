@@ -240,3 +240,30 @@ TEST_F(Battle, ComputerHeadersFollowThePointer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Battle, AScreenReaderHearsEachCellAndItsState)
+{
+    EXPECT_EQ(form1->PlayerCell(34).accessibleName(), QStringLiteral("Colonna 4, riga D"));
+    EXPECT_EQ(form1->PlayerCell(100).accessibleName(), QStringLiteral("Colonna 10, riga L"));
+    EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, non colpita"));
+    EXPECT_EQ(form1->PlayerCell(2).accessibleDescription(), QStringLiteral("non colpita"));
+    EXPECT_EQ(form1->SunkMarker(1).accessibleName(), QStringLiteral("Motoscafo affondato"));
+    EXPECT_EQ(Computer().SunkMarker(4).accessibleName(), QStringLiteral("Porta-Aerei affondato"));
+    EXPECT_EQ(form1->Board().TXTIdeRiga.at(9)->accessibleName(), QStringLiteral("Riga L"));
+
+    random.script = {0.0F}; // the computer's search hits cell 1
+    const int water = ComputerCells(false).front();
+    const int ship = ComputerCells(true).front();
+    FireAt(water);
+    EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, colpita"));
+    EXPECT_EQ(form1->StatusSquare(1, 2).accessibleDescription(), QStringLiteral("colpita"));
+    EXPECT_EQ(form1->StatusSquare(1, 1).accessibleDescription(), QStringLiteral("intatta"));
+    FireAt(ship);
+    const BoardControls& board = Computer().Board();
+    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(), QStringLiteral("mancata"));
+    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(ship))->accessibleDescription(), QStringLiteral("colpita"));
+}
+
+} // namespace

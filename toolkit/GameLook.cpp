@@ -1,6 +1,7 @@
 #include "toolkit/GameLook.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -16,6 +17,19 @@ QFont DialogFont(bool bold)
     font.setPixelSize(11);
     font.setBold(bold);
     return font;
+}
+
+void FitCaption(QWidget& control, const QString& caption, int margins)
+{
+    const int available = control.width() - margins;
+    QFont font = control.font();
+    for (int stretch = 100; stretch > 80; stretch -= 2) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= available) {
+            break;
+        }
+    }
+    control.setFont(font);
 }
 
 void Apply()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QWidget>
 
 
 // One look on every desktop: the Fusion style with its own palette and the
@@ -11,5 +12,10 @@ namespace look {
 // captions fit the controls laid out for it at any scale.
 QFont DialogFont(bool bold = false);
 void Apply();
+
+// Narrows the control's font just enough that the caption fits its width
+// inside the given margins: the dialog font is a little wider than the one
+// the controls were laid out for. Keeps the size and weight.
+void FitCaption(QWidget& control, const QString& caption, int margins);
 
 } // namespace look
