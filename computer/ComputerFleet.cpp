@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-void ComputerFleet::PlaceComputerFleet(RandomSource& random, Grid& grid)
-{
+void ComputerFleet::PlaceComputerFleet(RandomSource& random, Grid& grid) {
     random.Reseed();
     ship = 0;
     while (ship < FleetSize) {
@@ -35,14 +34,12 @@ void ComputerFleet::PlaceComputerFleet(RandomSource& random, Grid& grid)
     CommitComputerFleet(grid);
 }
 
-void ComputerFleet::DrawOrientation(RandomSource& random)
-{
+void ComputerFleet::DrawOrientation(RandomSource& random) {
     // Rounded half to even: up to 0.5 inclusive runs down a column.
     vertical = random.Next() <= 0.5F;
 }
 
-void ComputerFleet::TryPlaceAcross()
-{
+void ComputerFleet::TryPlaceAcross() {
     const int endCell = startCell + ColumnStep * (length - 1);
     if (SplitCellIndex(endCell).row != start.row || endCell > LastCell) {
         return;
@@ -54,8 +51,7 @@ void ComputerFleet::TryPlaceAcross()
     }
 }
 
-void ComputerFleet::TryPlaceDown()
-{
+void ComputerFleet::TryPlaceDown() {
     const int endCell = startCell + length - 1;
     // Past row 10 the run would carry on at the top of the next column.
     if (SplitCellIndex(endCell).column != start.column || endCell > LastCell) {
@@ -68,8 +64,7 @@ void ComputerFleet::TryPlaceDown()
     }
 }
 
-void ComputerFleet::CheckFleetOverlap()
-{
+void ComputerFleet::CheckFleetOverlap() {
     offBoard = false;
     fleetCells.fill(0);
     std::size_t n = 0;
@@ -90,12 +85,12 @@ void ComputerFleet::CheckFleetOverlap()
     }
 }
 
-void ComputerFleet::CommitComputerFleet(Grid& grid) const
-{
+void ComputerFleet::CommitComputerFleet(Grid& grid) const {
     for (int s = 0; s < FleetSize; ++s) {
         for (const CellIndex cell : computerFleet.at(static_cast<std::size_t>(s))) {
-            if (cell != 0 && cell <= LastCell) {
-                grid.at(static_cast<std::size_t>(cell)).shipNumber = static_cast<std::int16_t>(ShipNumberOf(s));
+            if (IsOnBoard(cell)) {
+                grid.at(static_cast<std::size_t>(cell)).shipNumber =
+                    static_cast<std::int16_t>(ShipNumberOf(s));
             }
         }
     }

@@ -31,7 +31,7 @@ private:
     void CommitComputerFleet(Grid& grid) const;
 
     std::array<ShipCells, FleetSize> computerFleet{};
-    std::array<CellIndex, FleetSize * LongestShip> fleetCells{};
+    std::array<CellIndex, static_cast<std::size_t>(FleetSize) * LongestShip> fleetCells{};
     bool vertical = false;
     bool placementFailed = false;
     bool overlapFound = false;

@@ -2,11 +2,11 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
-#include "toolkit/FrameBox.h"
 #include <QPushButton>
 
 namespace {
@@ -22,7 +22,9 @@ constexpr std::array<TwipsRect, FleetSize> MarkerPlaces = {{
     {4440, 5400, 375, 315},
 }};
 
-QString ShotsMessage(const char* before, int shots) { return QString::fromUtf8(before) + QString::number(shots) + QStringLiteral(" colpi"); }
+QString ShotsMessage(const char* before, int shots) {
+    return QString::fromUtf8(before) + QString::number(shots) + QStringLiteral(" colpi");
+}
 
 } // namespace
 
@@ -30,8 +32,7 @@ Form2::Form2(Module1& shared, Platform& platform, PlayerWindow& form1)
     : shared(shared)
     , platform(platform)
     , form1(form1)
-    , targeting(shared, platform.random, *this)
-{
+    , targeting(shared, platform.random, *this) {
     setWindowTitle(QStringLiteral("Navi Computer"));
     setWindowIcon(pictures::ComputerIcon());
     const QRect place = twips::ToPixels(WindowPlace);
@@ -41,8 +42,7 @@ Form2::Form2(Module1& shared, Platform& platform, PlayerWindow& form1)
     Form_Load();
 }
 
-void Form2::BuildControls()
-{
+void Form2::BuildControls() {
     board.Build(this);
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(static_cast<std::size_t>(cell));
@@ -54,7 +54,8 @@ void Form2::BuildControls()
     FRMSituazione->setGeometry(twips::ToPixels(StatusFrame));
     for (int k = 0; k < FleetSize; ++k) {
         auto* picture = new ColourBox(FRMSituazione);
-        picture->setGeometry(twips::ToPixels(ShipPictureLefts.at(static_cast<std::size_t>(k)), 360, 770, 380));
+        picture->setGeometry(
+            twips::ToPixels(ShipPictureLefts.at(static_cast<std::size_t>(k)), 360, 770, 380));
         picture->SetBackColour(WindowBackgroundColour);
         picture->SetPicture(pictures::Ship(ShipNumberOf(k)), pictures::Ship2x(ShipNumberOf(k)));
         picture->setAccessibleName(speech::ShipPictureName(ShipNumberOf(k)));
@@ -73,8 +74,7 @@ void Form2::BuildControls()
     }
 }
 
-void Form2::Form_Load()
-{
+void Form2::Form_Load() {
     shipLengths = ComputerFleet::shipLengths;
     for (int n = 1; n <= FleetSize; ++n) {
         playerShipsLeft.at(Slot(n)) = ShipLengthOf(n);
@@ -88,33 +88,33 @@ void Form2::Form_Load()
     palette = PaletteValues;
 }
 
-Colour Form2::PaletteColour(int entry) const { return ColourFromPaletteValue(palette.at(static_cast<std::size_t>(entry))); }
+Colour Form2::PaletteColour(int entry) const {
+    return ColourFromPaletteValue(palette.at(static_cast<std::size_t>(entry)));
+}
 
-void Form2::closeEvent(QCloseEvent* event) { event->ignore(); }
+void Form2::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
-void Form2::SplitCellIndex(CellIndex n)
-{
+void Form2::SplitCellIndex(CellIndex n) {
     const CellSplit at = ::SplitCellIndex(n);
     cellColumn = at.column;
     cellRow = at.row;
 }
 
-void Form2::HighlightHeaders()
-{
+void Form2::HighlightHeaders() {
     board.PaintHeaders(PaletteColour(PaletteEntry::Header));
     const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
     board.TXTIdendificatore.at(static_cast<std::size_t>(cellColumn - 1))->SetBackColour(highlight);
     board.TXTIdeRiga.at(static_cast<std::size_t>(cellRow - 1))->SetBackColour(highlight);
 }
 
-void Form2::LBLCella_MouseMove(int index)
-{
+void Form2::LBLCella_MouseMove(int index) {
     SplitCellIndex(static_cast<CellIndex>(index));
     HighlightHeaders();
 }
 
-void Form2::LBLCella_Click(int index)
-{
+void Form2::LBLCella_Click(int index) {
     if (!shared.PlayerTurn) {
         platform.messages.Show(QStringLiteral("Aspetta il tuo turno"),
                                QStringLiteral("  ELABORAZIONE DELLE INFORMAZIONI   "));
@@ -145,28 +145,27 @@ void Form2::LBLCella_Click(int index)
     targeting.ComputerTurn();
 }
 
-void Form2::DamageComputerShip(CellIndex cell)
-{
+void Form2::DamageComputerShip(CellIndex cell) {
     const int n = shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
     if (--computerShipsLeft.at(Slot(n)) == 0) {
         PTCBomba.at(static_cast<std::size_t>(n - 1))->show();
         ++computerSunk;
     }
     if (computerSunk == FleetSize) {
-        platform.messages.Show(ShotsMessage("Complimenti, hai vinto in ", playerShots), QStringLiteral("VITTORIA"));
+        platform.messages.Show(ShotsMessage("Complimenti, hai vinto in ", playerShots),
+                               QStringLiteral("VITTORIA"));
         ShowEndScreen();
     }
 }
 
-void Form2::PaintPlayerShot(CellIndex cell, bool hit)
-{
+void Form2::PaintPlayerShot(CellIndex cell, bool hit) {
     ColourBox& label = form1.PlayerCell(cell);
     label.SetBackColour(PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
-    label.setAccessibleDescription(speech::CellState(shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber, true));
+    label.setAccessibleDescription(
+        speech::CellState(shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber, true));
 }
 
-void Form2::DamagePlayerShip(CellIndex cell)
-{
+void Form2::DamagePlayerShip(CellIndex cell) {
     const int n = shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
     int& left = playerShipsLeft.at(Slot(n));
     --left;
@@ -187,8 +186,7 @@ void Form2::DamagePlayerShip(CellIndex cell)
     }
 }
 
-void Form2::ShowEndScreen()
-{
+void Form2::ShowEndScreen() {
     form1.Splash().show();
     form1.StartButton().show();
     form1.StartButton().setText(QStringLiteral("Fine"));

@@ -8,7 +8,6 @@
 #include "toolkit/Platform.h"
 
 #include <QWidget>
-
 #include <array>
 
 class FrameBox;
@@ -29,12 +28,16 @@ public:
 
     // The board and the fleet status, for the battle's own pictures and tests.
     [[nodiscard]] const BoardControls& Board() const { return board; }
-    [[nodiscard]] QWidget& SunkMarker(int marker) const { return *PTCBomba.at(static_cast<std::size_t>(marker)); }
+    [[nodiscard]] QWidget& SunkMarker(int marker) const {
+        return *PTCBomba.at(static_cast<std::size_t>(marker));
+    }
     [[nodiscard]] QWidget& ShipPicture(int k) const { return *PTC.at(static_cast<std::size_t>(k)); }
     [[nodiscard]] const ComputerFleet& Fleet() const { return fleet; }
     [[nodiscard]] Targeting& Hunt() { return targeting; }
     [[nodiscard]] int PlayerShots() const { return playerShots; }
-    [[nodiscard]] int ComputerShipsLeft(int shipNumber) const { return computerShipsLeft.at(Slot(shipNumber)); }
+    [[nodiscard]] int ComputerShipsLeft(int shipNumber) const {
+        return computerShipsLeft.at(Slot(shipNumber));
+    }
     [[nodiscard]] int PlayerShipsLeft(int shipNumber) const { return playerShipsLeft.at(Slot(shipNumber)); }
     [[nodiscard]] int ComputerSunk() const { return computerSunk; }
     [[nodiscard]] int PlayerSunk() const { return playerSunk; }

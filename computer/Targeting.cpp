@@ -10,28 +10,23 @@ constexpr int FollowTries = 3;
 Targeting::Targeting(Module1& shared, RandomSource& random, TargetingHost& host)
     : shared_(shared)
     , random_(random)
-    , host_(host)
-{
-}
+    , host_(host) {}
 
-void Targeting::ComputerTurn()
-{
+void Targeting::ComputerTurn() {
     // Counted once per turn: a redraw or a give-up inside the turn is not a
     // shot, and the defeat message must never report more shots than fired.
     ++computerShots;
     TakeShot();
 }
 
-void Targeting::EndHunt()
-{
+void Targeting::EndHunt() {
     lastHit = 0;
     streak = 0;
     direction = None;
     probeNeighbours = false;
 }
 
-void Targeting::TakeShot()
-{
+void Targeting::TakeShot() {
     if (lastHit != 0) {
         if (probeNeighbours) {
             ProbeAroundHit();
@@ -43,13 +38,11 @@ void Targeting::TakeShot()
     SearchShot();
 }
 
-bool Targeting::IsFree(int cell) const
-{
+bool Targeting::IsFree(int cell) const {
     return IsOnBoard(cell) && !shared_.PlayerGrid.at(static_cast<std::size_t>(cell)).shot;
 }
 
-CellIndex Targeting::DrawSearchCell()
-{
+CellIndex Targeting::DrawSearchCell() {
     // The draw covers 1..99 only; cell 100 is reached by the hunt, or here when
     // nothing else is left, since redrawing could then never succeed.
     bool freeBelowLast = false;
@@ -72,8 +65,7 @@ CellIndex Targeting::DrawSearchCell()
     return static_cast<CellIndex>(cell);
 }
 
-void Targeting::SearchShot()
-{
+void Targeting::SearchShot() {
     streak = 0;
     const CellIndex cell = DrawSearchCell();
     if (cell == NoCell) {
@@ -98,8 +90,7 @@ void Targeting::SearchShot()
     }
 }
 
-void Targeting::ProbeAroundHit()
-{
+void Targeting::ProbeAroundHit() {
     FindFreeNeighbours();
     ListCandidates();
     if (candidateCount == 0) {
@@ -116,8 +107,7 @@ void Targeting::ProbeAroundHit()
     FireAtPlayerCell(chosenCell);
 }
 
-void Targeting::FindFreeNeighbours()
-{
+void Targeting::FindFreeNeighbours() {
     random_.Reseed();
     const CellSplit at = SplitCellIndex(lastHit);
     belowCell = static_cast<CellIndex>(CellBelow(lastHit));
@@ -132,8 +122,7 @@ void Targeting::FindFreeNeighbours()
     leftFree = IsFree(leftCell) && at.column != 1;
 }
 
-void Targeting::ListCandidates()
-{
+void Targeting::ListCandidates() {
     candidates.fill(0);
     candidateCount = 0;
     const auto append = [this](bool free, CellIndex cell) {
@@ -148,8 +137,7 @@ void Targeting::ListCandidates()
     append(aboveFree, aboveCell);
 }
 
-void Targeting::DirectionOfCandidate()
-{
+void Targeting::DirectionOfCandidate() {
     if (chosenCell == rightCell) {
         direction = Right;
     } else if (chosenCell == leftCell) {
@@ -161,8 +149,7 @@ void Targeting::DirectionOfCandidate()
     }
 }
 
-void Targeting::FireAtPlayerCell(CellIndex cell)
-{
+void Targeting::FireAtPlayerCell(CellIndex cell) {
     GridCell& target = shared_.PlayerGrid.at(static_cast<std::size_t>(cell));
     if (target.shipNumber != 0) {
         host_.PaintPlayerShot(cell, true);
@@ -184,8 +171,7 @@ void Targeting::FireAtPlayerCell(CellIndex cell)
     }
 }
 
-void Targeting::FollowDirection()
-{
+void Targeting::FollowDirection() {
     for (;;) {
         ++attempts;
         if (attempts > FollowTries) {
@@ -213,8 +199,7 @@ void Targeting::FollowDirection()
     }
 }
 
-void Targeting::NextCellInDirection()
-{
+void Targeting::NextCellInDirection() {
     int step = 0;
     switch (direction) {
     case Up:
@@ -235,8 +220,7 @@ void Targeting::NextCellInDirection()
     nextCell = lastHit + (streak + 1) * step;
 }
 
-void Targeting::ReverseDirection()
-{
+void Targeting::ReverseDirection() {
     if (direction == Up || direction == Left) {
         ++direction;
     } else if (direction == Down || direction == Right) {

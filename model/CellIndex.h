@@ -14,7 +14,9 @@ inline constexpr CellIndex FirstCell = 1;
 inline constexpr CellIndex LastCell = 100;
 inline constexpr CellIndex NoCell = 0;
 
-constexpr bool IsOnBoard(int cell) { return cell >= FirstCell && cell <= LastCell; }
+constexpr bool IsOnBoard(int cell) {
+    return cell >= FirstCell && cell <= LastCell;
+}
 
 // Row captions top to bottom: ten letters without J and K, so the tenth is L.
 inline constexpr std::array<std::string_view, BoardSide> RowLetters = {"A", "B", "C", "D", "E",
@@ -30,8 +32,7 @@ struct CellSplit {
     int row = 0;
 };
 
-constexpr CellSplit SplitCellIndex(int n)
-{
+constexpr CellSplit SplitCellIndex(int n) {
     // floor((n - 1) / 10) with the rounding toward minus infinity, also for n <= 0.
     const int numerator = n - 1;
     const int quotient = numerator >= 0 ? numerator / BoardSide : -((-numerator + BoardSide - 1) / BoardSide);
@@ -39,12 +40,22 @@ constexpr CellSplit SplitCellIndex(int n)
     return {column, n - (column - 1) * BoardSide};
 }
 
-constexpr CellIndex CellAt(int column, int row) { return static_cast<CellIndex>((column - 1) * BoardSide + row); }
+constexpr CellIndex CellAt(int column, int row) {
+    return static_cast<CellIndex>((column - 1) * BoardSide + row);
+}
 
 // Neighbour arithmetic: one row is one index, one column is ten.
 inline constexpr int RowStep = 1;
 inline constexpr int ColumnStep = BoardSide;
-constexpr int CellBelow(int n) { return n + RowStep; }
-constexpr int CellAbove(int n) { return n - RowStep; }
-constexpr int CellRight(int n) { return n + ColumnStep; }
-constexpr int CellLeft(int n) { return n - ColumnStep; }
+constexpr int CellBelow(int n) {
+    return n + RowStep;
+}
+constexpr int CellAbove(int n) {
+    return n - RowStep;
+}
+constexpr int CellRight(int n) {
+    return n + ColumnStep;
+}
+constexpr int CellLeft(int n) {
+    return n - ColumnStep;
+}

@@ -14,7 +14,9 @@ struct GridCell {
 };
 
 // Indexed by CellIndex; entry 0 is never used.
-using Grid = std::array<GridCell, LastCell + 1>;
+inline constexpr std::size_t GridEntries = 101;
+static_assert(GridEntries == LastCell + 1);
+using Grid = std::array<GridCell, GridEntries>;
 
 inline constexpr int PaletteSize = 15;
 using PaletteTable = std::array<float, PaletteSize>;
@@ -22,18 +24,18 @@ using PaletteTable = std::array<float, PaletteSize>;
 // Roles of the palette entries. The player window and the computer window
 // read different roles from the same values.
 namespace PaletteEntry {
-inline constexpr int FirstShip = 0;      // player window: ship k is painted with entry k
-inline constexpr int Miss = 0;           // computer window: a missed cell
-inline constexpr int FleetStatus = 4;    // the status squares when the battle starts
-inline constexpr int FirstPreview = 5;   // preview of ship k is entry k + 5
-inline constexpr int Red = 10;           // refused preview, hit cell, hit status square
-inline constexpr int Header = 13;        // white header background
+inline constexpr int FirstShip = 0;    // player window: ship k is painted with entry k
+inline constexpr int Miss = 0;         // computer window: a missed cell
+inline constexpr int FleetStatus = 4;  // the status squares when the battle starts
+inline constexpr int FirstPreview = 5; // preview of ship k is entry k + 5
+inline constexpr int Red = 10;         // refused preview, hit cell, hit status square
+inline constexpr int Header = 13;      // white header background
 inline constexpr int HeaderHighlight = 14;
 } // namespace PaletteEntry
 
 inline constexpr PaletteTable PaletteValues = {
-    16744576.0F,     33020.0F, 14000.0F, 56824.0F, 33333.0F, 16734576.0F, 33020.0F, 14220.0F,
-    56803.0F,        323232.0F, 255.0F,  -2147483648.0F, -2147483648.0F, 16777215.0F, 16761024.0F,
+    16744576.0F, 33020.0F,  14000.0F, 56824.0F,       33333.0F,       16734576.0F, 33020.0F,    14220.0F,
+    56803.0F,    323232.0F, 255.0F,   -2147483648.0F, -2147483648.0F, 16777215.0F, 16761024.0F,
 };
 
 // The system button-face reference (0x8000000F) as the decimal text it is kept in.

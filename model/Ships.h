@@ -26,5 +26,9 @@ inline constexpr std::array<ShipInfo, FleetSize> Ships = {{
 // The value of the selected-ship field while no ship is selected.
 inline constexpr int NoShipSelected = 7;
 
-constexpr int ShipNumberOf(int shipIndex) { return shipIndex + 1; }
-constexpr int ShipLengthOf(int shipNumber) { return Ships.at(static_cast<std::size_t>(shipNumber - 1)).length; }
+constexpr int ShipNumberOf(int shipIndex) {
+    return shipIndex + 1;
+}
+constexpr int ShipLengthOf(int shipNumber) {
+    return Ships.at(static_cast<std::size_t>(shipNumber - 1)).length;
+}

@@ -2,13 +2,13 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include "toolkit/FrameBox.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -65,14 +65,15 @@ constexpr std::array<MarkerPlace, FleetSize> MarkerPlaces = {{
 // the squares follow 240 twips apart down to index 1, the rightmost.
 constexpr std::array<int, FleetSize> StatusSquareLefts = {360, 1560, 2880, 4200, 5520};
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
 Form1::Form1(Module1& shared, Platform& platform)
     : shared(shared)
-    , platform(platform)
-{
+    , platform(platform) {
     setWindowTitle(QStringLiteral("D i v a r  E v o d u r u "));
     setWindowIcon(pictures::PlayerIcon());
     BuildControls();
@@ -82,8 +83,7 @@ Form1::Form1(Module1& shared, Platform& platform)
 
 Form1::~Form1() = default;
 
-void Form1::BuildControls()
-{
+void Form1::BuildControls() {
     auto* client = new QWidget(this);
     const QRect area = twips::ToPixels(ClientArea);
     client->setMinimumSize(area.size());
@@ -98,8 +98,7 @@ void Form1::BuildControls()
     BuildSplash(client);
 }
 
-void Form1::BuildFleetFrame(QWidget* client)
-{
+void Form1::BuildFleetFrame(QWidget* client) {
     Frame1 = new FrameBox(QStringLiteral(" LA FLOTTA"), client);
     Frame1->setGeometry(twips::ToPixels(5160, 360, 2415, 3975));
     QPalette black = Frame1->palette();
@@ -132,8 +131,7 @@ void Form1::BuildFleetFrame(QWidget* client)
     CMDannulla->setEnabled(false);
 }
 
-void Form1::BuildStatusPanel(QWidget* client)
-{
+void Form1::BuildStatusPanel(QWidget* client) {
     FRMSituazione = new FrameBox(QStringLiteral("Situazione della flotta"), client);
     const TwipsRect frame = {120, 4920, 7095, 975};
     FRMSituazione->setGeometry(twips::ToPixels(frame));
@@ -179,8 +177,7 @@ void Form1::BuildStatusPanel(QWidget* client)
     }
 }
 
-void Form1::BuildSplash(QWidget* client)
-{
+void Form1::BuildSplash(QWidget* client) {
     // Larger than the client area: it covers the whole window and is clipped.
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
@@ -193,8 +190,7 @@ void Form1::BuildSplash(QWidget* client)
     look::FitCaption(*CMDIncomincia, CMDIncomincia->text(), 8);
 }
 
-void Form1::BuildMenus()
-{
+void Form1::BuildMenus() {
     fileMenu = menuBar()->addMenu(QStringLiteral("File"));
     MNTNuova = fileMenu->addAction(QStringLiteral("Inizia una nuova partita"));
     EdtEsci = fileMenu->addAction(QStringLiteral("Esci"));
@@ -204,8 +200,7 @@ void Form1::BuildMenus()
     }
 }
 
-void Form1::ConnectEvents()
-{
+void Form1::ConnectEvents() {
     connect(CMDIncomincia, &QPushButton::clicked, this, &Form1::CMDIncomincia_Click);
     connect(MNTNuova, &QAction::triggered, this, &Form1::MNTNuova_Click);
     connect(EdtEsci, &QAction::triggered, this, &Form1::EdtEsci_Click);
@@ -226,8 +221,7 @@ void Form1::ConnectEvents()
     }
 }
 
-void Form1::Form_Load()
-{
+void Form1::Form_Load() {
     for (OptionButton* option : OPTNave) {
         option->SetValue(false);
     }
@@ -239,8 +233,7 @@ void Form1::Form_Load()
     shared.InitPalette();
 }
 
-void Form1::CMDIncomincia_Click()
-{
+void Form1::CMDIncomincia_Click() {
     PTCSfondo->hide();
     CMDIncomincia->hide();
     // At the end of the game the same button reads "Fine" and ends the program.
@@ -249,61 +242,71 @@ void Form1::CMDIncomincia_Click()
     }
 }
 
-void Form1::MNTNuova_Click()
-{
+void Form1::MNTNuova_Click() {
     PTCSfondo->hide();
     CMDIncomincia->hide();
     MNTNuova->setEnabled(false);
 }
 
-void Form1::EdtEsci_Click() { platform.programEnd.EndProgram(); }
+void Form1::EdtEsci_Click() {
+    platform.programEnd.EndProgram();
+}
 
-void Form1::closeEvent(QCloseEvent* event)
-{
+void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
     platform.programEnd.EndProgram();
 }
 
-Form2& Form1::TheForm2()
-{
+Form2& Form1::TheForm2() {
     if (!form2) {
         form2 = std::make_unique<Form2>(shared, platform, *this);
     }
     return *form2;
 }
 
-ColourBox& Form1::PlayerCell(CellIndex cell) { return Cell(cell); }
+ColourBox& Form1::PlayerCell(CellIndex cell) {
+    return Cell(cell);
+}
 
-ColourBox& Form1::StatusSquare(int shipNumber, int k) { return *PCT.at(Slot(shipNumber)).at(Slot(k)); }
+ColourBox& Form1::StatusSquare(int shipNumber, int k) {
+    return *PCT.at(Slot(shipNumber)).at(Slot(k));
+}
 
-QWidget& Form1::SunkMarker(int marker) { return *PTCBomba.at(Slot(marker)); }
+QWidget& Form1::SunkMarker(int marker) {
+    return *PTCBomba.at(Slot(marker));
+}
 
-QWidget& Form1::Splash() { return *PTCSfondo; }
+QWidget& Form1::Splash() {
+    return *PTCSfondo;
+}
 
-QPushButton& Form1::StartButton() { return *CMDIncomincia; }
+QPushButton& Form1::StartButton() {
+    return *CMDIncomincia;
+}
 
-ColourBox& Form1::ShipPicture(int shipNumber) const { return *Picture1.at(ShipPicturePlaces.at(Slot(shipNumber - 1)).index); }
+ColourBox& Form1::ShipPicture(int shipNumber) const {
+    return *Picture1.at(ShipPicturePlaces.at(Slot(shipNumber - 1)).index);
+}
 
-ColourBox& Form1::Cell(int cell) const { return *board.LBLCella.at(Slot(cell)); }
+ColourBox& Form1::Cell(int cell) const {
+    return *board.LBLCella.at(Slot(cell));
+}
 
-void Form1::ResetBoardColours()
-{
+void Form1::ResetBoardColours() {
     const Colour neutral = shared.DefaultColour();
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         Cell(cell).SetBackColour(neutral);
     }
 }
 
-void Form1::SplitCellIndex(CellIndex n)
-{
+void Form1::SplitCellIndex(CellIndex n) {
     cellOffset = n - 1;
     const CellSplit at = ::SplitCellIndex(n);
     cellColumn = at.column;
     cellRow = at.row;
 }
 
-void Form1::HighlightHeaders()
-{
+void Form1::HighlightHeaders() {
     board.PaintHeaders(PaletteColour(PaletteEntry::Header));
     const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
     board.TXTIdendificatore.at(Slot(cellColumn - 1))->SetBackColour(highlight);

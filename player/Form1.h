@@ -9,7 +9,6 @@
 #include "toolkit/Platform.h"
 
 #include <QMainWindow>
-
 #include <array>
 #include <memory>
 

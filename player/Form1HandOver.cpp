@@ -1,13 +1,11 @@
 // "Ok": the placed fleet goes into the player's table and the battle starts.
 #include "player/Form1.h"
-
 #include "toolkit/ColourBox.h"
 
 #include <QMenu>
 #include <QPushButton>
 
-void Form1::CMDOk_Click()
-{
+void Form1::CMDOk_Click() {
     CMDOk->setEnabled(false);
     Form2& battle = TheForm2();
     battle.show();
@@ -21,8 +19,7 @@ void Form1::CMDOk_Click()
     board.PaintHeaders(PaletteColour(PaletteEntry::Header));
 }
 
-void Form1::CommitFleetToGrid()
-{
+void Form1::CommitFleetToGrid() {
     for (int s = 0; s < FleetSize; ++s) {
         for (const CellIndex v : ShipTable.at(Slot(s)).cells) {
             if (v != 0 && v <= LastCell) {
@@ -33,8 +30,7 @@ void Form1::CommitFleetToGrid()
     }
 }
 
-void Form1::ResetFleetStatus()
-{
+void Form1::ResetFleetStatus() {
     const Colour green = PaletteColour(PaletteEntry::FleetStatus);
     for (int n = 1; n <= FleetSize; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {

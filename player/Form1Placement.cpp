@@ -2,29 +2,32 @@
 // taking a placed ship off the board again, and enabling "Ok" once the whole
 // fleet lies on the board.
 #include "player/Form1.h"
-
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 
 #include <QAction>
 #include <QPushButton>
 
-void Form1::OPTNave_Click(int ship)
-{
+void Form1::OPTNave_Click(int ship) {
     BeginPlacement();
     LockOtherShipOptions(ship);
     selectedShip = ship;
     shipLength = Ships.at(Slot(ship)).length;
 }
 
-void Form1::OPTOrizzontale_Click() { horizontal = true; }
+void Form1::OPTOrizzontale_Click() {
+    horizontal = true;
+}
 
-void Form1::OPTVerticale_Click() { horizontal = false; }
+void Form1::OPTVerticale_Click() {
+    horizontal = false;
+}
 
-void Form1::BeginPlacement() { placing = true; }
+void Form1::BeginPlacement() {
+    placing = true;
+}
 
-void Form1::LockOtherShipOptions(int ship)
-{
+void Form1::LockOtherShipOptions(int ship) {
     // While EndShipSelection re-enables the options it must not be undone by
     // a Click its own changes raise.
     if (!optionGuard) {
@@ -43,8 +46,7 @@ void Form1::LockOtherShipOptions(int ship)
     optionGuard = false;
 }
 
-void Form1::EndShipSelection()
-{
+void Form1::EndShipSelection() {
     CMDannulla->setEnabled(false);
     int placedCount = FleetSize;
     selectedShip = NoShipSelected;
@@ -61,8 +63,7 @@ void Form1::EndShipSelection()
     previewValid = false;
 }
 
-void Form1::CMDannulla_Click()
-{
+void Form1::CMDannulla_Click() {
     if (selectedShip < 0 || selectedShip >= FleetSize) {
         return; // only enabled while a ship is selected
     }
@@ -71,8 +72,7 @@ void Form1::CMDannulla_Click()
     EndShipSelection();
 }
 
-void Form1::LBLCella_Click(int /*index*/)
-{
+void Form1::LBLCella_Click(int /*index*/) {
     // The battle's marks on this board must stay: the board takes no more
     // placements once the fleet has been handed over.
     if (battleStarted) {
@@ -95,8 +95,7 @@ void Form1::LBLCella_Click(int /*index*/)
     PaintPlacedShips();
 }
 
-void Form1::CheckPlacementOutcome()
-{
+void Form1::CheckPlacementOutcome() {
     placementOk = false;
     if (previewValid && !collision) {
         placementOk = true;
@@ -114,8 +113,7 @@ void Form1::CheckPlacementOutcome()
     }
 }
 
-void Form1::SelectPlacementMessage()
-{
+void Form1::SelectPlacementMessage() {
     switch (messageKind) {
     case 0:
         messagePrompt = QStringLiteral("Selezionare la nave");
@@ -134,8 +132,7 @@ void Form1::SelectPlacementMessage()
     }
 }
 
-void Form1::StoreShipPlacement()
-{
+void Form1::StoreShipPlacement() {
     ShipPlacement& entry = ShipTable.at(Slot(selectedShip));
     for (std::size_t k = 0; k < entry.cells.size(); ++k) {
         entry.cells.at(k) = static_cast<CellIndex>(preview.at(k));
@@ -144,8 +141,7 @@ void Form1::StoreShipPlacement()
     DescribeShipCells(entry, ShipNumberOf(selectedShip));
 }
 
-void Form1::PaintPlacedShips()
-{
+void Form1::PaintPlacedShips() {
     for (int s = 0; s < FleetSize; ++s) {
         for (const CellIndex cell : ShipTable.at(Slot(s)).cells) {
             if (cell != 0) {
@@ -155,16 +151,14 @@ void Form1::PaintPlacedShips()
     }
 }
 
-void Form1::EDTModifica_Click()
-{
+void Form1::EDTModifica_Click() {
     // Only placed ships can be picked.
     for (int j = 0; j < FleetSize; ++j) {
         EDTNave.at(Slot(j))->setEnabled(ShipTable.at(Slot(j)).placed);
     }
 }
 
-void Form1::EDTNave_Click(int ship)
-{
+void Form1::EDTNave_Click(int ship) {
     OptionButton& option = *OPTNave.at(Slot(ship));
     option.setEnabled(true);
     option.SetValue(false);
@@ -181,8 +175,7 @@ void Form1::EDTNave_Click(int ship)
     OPTNave_Click(ship);
 }
 
-void Form1::DescribeShipCells(const ShipPlacement& ship, int shipNumber)
-{
+void Form1::DescribeShipCells(const ShipPlacement& ship, int shipNumber) {
     for (const CellIndex cell : ship.cells) {
         if (cell != 0) {
             Cell(cell).setAccessibleDescription(speech::CellState(shipNumber, false));

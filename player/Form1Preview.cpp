@@ -2,14 +2,12 @@
 // colour where it fits, red where it leaves the board or meets a placed ship.
 // The same pass decides whether a click may drop the ship there.
 #include "player/Form1.h"
-
 #include "toolkit/ColourBox.h"
 
 #include <algorithm>
 #include <cmath>
 
-void Form1::LBLCella_MouseMove(int index)
-{
+void Form1::LBLCella_MouseMove(int index) {
     const auto c = static_cast<CellIndex>(index);
     if (c == lastCell) {
         return;
@@ -40,15 +38,13 @@ void Form1::LBLCella_MouseMove(int index)
     }
 }
 
-void Form1::PaintPreviewCells(Colour colour)
-{
+void Form1::PaintPreviewCells(Colour colour) {
     for (int k = 0; k < shipLength; ++k) {
         Cell(preview.at(Slot(k))).SetBackColour(colour);
     }
 }
 
-void Form1::ShowShipPreview(CellIndex c)
-{
+void Form1::ShowShipPreview(CellIndex c) {
     ClearPreview();
     preview.at(0) = cellOffset + 1;
     const Colour red = PaletteColour(PaletteEntry::Red);
@@ -98,8 +94,7 @@ void Form1::ShowShipPreview(CellIndex c)
     }
 }
 
-void Form1::CheckColumnWrap()
-{
+void Form1::CheckColumnWrap() {
     for (int k = 0; k < shipLength; ++k) {
         previewColumns.at(Slot(k)) = static_cast<int>(std::floor((preview.at(Slot(k)) - 1) / 10.0));
     }
@@ -110,8 +105,7 @@ void Form1::CheckColumnWrap()
     }
 }
 
-void Form1::ClearPreview()
-{
+void Form1::ClearPreview() {
     // Right after a placement the old preview is the placed ship: keep it.
     if (!keepPreview) {
         for (const int cell : preview) {
@@ -124,8 +118,7 @@ void Form1::ClearPreview()
     preview.fill(0);
 }
 
-void Form1::CheckPreviewOverlap()
-{
+void Form1::CheckPreviewOverlap() {
     const Colour red = PaletteColour(PaletteEntry::Red);
     for (const ShipPlacement& ship : ShipTable) {
         for (const CellIndex p : ship.cells) {

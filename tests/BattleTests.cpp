@@ -8,23 +8,21 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 class Battle : public GameFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameFixture::SetUp();
         StartWithButton();
         PlaceStandardFleet();
         StartBattle();
     }
     Form2& Computer() { return form1->TheForm2(); }
-    std::vector<int> ComputerCells(bool ships)
-    {
+    std::vector<int> ComputerCells(bool ships) {
         std::vector<int> cells;
         for (int cell = 1; cell <= 100; ++cell) {
             if ((shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) == ships) {
@@ -33,19 +31,14 @@ protected:
         }
         return cells;
     }
-    int PlayerCellsFiredAt() const
-    {
-        int fired = 0;
-        for (const GridCell& cell : shared.PlayerGrid) {
-            fired += cell.shot ? 1 : 0;
-        }
-        return fired;
+    int PlayerCellsFiredAt() const {
+        return static_cast<int>(std::count_if(shared.PlayerGrid.begin(), shared.PlayerGrid.end(),
+                                              [](const GridCell& cell) { return cell.shot; }));
     }
     static float SearchDraw(int cell) { return (static_cast<float>(cell) - 0.5F) / 99.0F; }
 };
 
-TEST_F(Battle, OkHandsTheFleetOverToTheBattle)
-{
+TEST_F(Battle, OkHandsTheFleetOverToTheBattle) {
     EXPECT_TRUE(Computer().isVisible());
     EXPECT_EQ(Computer().windowTitle(), QStringLiteral("Navi Computer"));
     EXPECT_FALSE(Computer().windowIcon().isNull());
@@ -68,8 +61,10 @@ TEST_F(Battle, OkHandsTheFleetOverToTheBattle)
         }
     }
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(form1->Board().TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(), Rgb(255, 255, 255));
-        EXPECT_EQ(form1->Board().TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(), Rgb(255, 255, 255));
+        EXPECT_EQ(form1->Board().TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(),
+                  Rgb(255, 255, 255));
+        EXPECT_EQ(form1->Board().TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(),
+                  Rgb(255, 255, 255));
     }
     // The player window's headers no longer follow the pointer.
     MoveTo(77);
@@ -80,8 +75,7 @@ TEST_F(Battle, OkHandsTheFleetOverToTheBattle)
     }
 }
 
-TEST_F(Battle, EveryShotIsAnsweredByOneComputerShot)
-{
+TEST_F(Battle, EveryShotIsAnsweredByOneComputerShot) {
     const int water = ComputerCells(false).front();
     const int ship = ComputerCells(true).front();
     FireAt(water);
@@ -95,15 +89,15 @@ TEST_F(Battle, EveryShotIsAnsweredByOneComputerShot)
     // Each computer shot is painted on the player's board.
     for (int cell = 1; cell <= 100; ++cell) {
         const GridCell& c = shared.PlayerGrid.at(static_cast<std::size_t>(cell));
-        const Colour expected = !c.shot ? (c.shipNumber != 0 ? PaletteColour(c.shipNumber - 1) : ButtonFaceColour)
-                                        : (c.shipNumber != 0 ? Rgb(255, 0, 0) : Rgb(128, 128, 255));
+        const Colour expected = !c.shot
+                                    ? (c.shipNumber != 0 ? PaletteColour(c.shipNumber - 1) : ButtonFaceColour)
+                                    : (c.shipNumber != 0 ? Rgb(255, 0, 0) : Rgb(128, 128, 255));
         EXPECT_EQ(CellColour(cell), expected) << cell;
     }
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(Battle, RefusedShotsExplainThemselves)
-{
+TEST_F(Battle, RefusedShotsExplainThemselves) {
     const int water = ComputerCells(false).front();
     FireAt(water);
     FireAt(water);
@@ -121,8 +115,7 @@ TEST_F(Battle, RefusedShotsExplainThemselves)
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
 }
 
-TEST_F(Battle, ComputerHitsRedTheSquaresFromLeftToRightAndSinks)
-{
+TEST_F(Battle, ComputerHitsRedTheSquaresFromLeftToRightAndSinks) {
     // The submarine lies on 1 and 11. The search draws 1, the probe 11.
     const std::vector<int> water = ComputerCells(false);
     random.script = {0.0F};
@@ -141,8 +134,7 @@ TEST_F(Battle, ComputerHitsRedTheSquaresFromLeftToRightAndSinks)
     EXPECT_TRUE(Computer().isVisible());
 }
 
-TEST_F(Battle, SeventeenHitsWinTheGame)
-{
+TEST_F(Battle, SeventeenHitsWinTheGame) {
     const std::vector<int> ships = ComputerCells(true);
     ASSERT_EQ(ships.size(), 17U);
     int sunk = 0;
@@ -171,8 +163,7 @@ TEST_F(Battle, SeventeenHitsWinTheGame)
     EXPECT_EQ(programEnd.ends, 1);
 }
 
-TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat)
-{
+TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat) {
     std::vector<int> shots = ComputerCells(false);
     const std::vector<int> ships = ComputerCells(true);
     shots.insert(shots.end(), ships.begin(), ships.end() - 1); // never the winning cell
@@ -199,8 +190,7 @@ TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat)
     EXPECT_EQ(form1->StartButton().text(), QStringLiteral("Fine"));
 }
 
-TEST_F(Battle, ThePlayerBoardIgnoresClicksDuringTheBattle)
-{
+TEST_F(Battle, ThePlayerBoardIgnoresClicksDuringTheBattle) {
     FireAt(ComputerCells(false).front());
     std::vector<Colour> before;
     for (int cell = 1; cell <= 100; ++cell) {
@@ -216,8 +206,7 @@ TEST_F(Battle, ThePlayerBoardIgnoresClicksDuringTheBattle)
     }
 }
 
-TEST_F(Battle, TheComputerWindowCannotBeClosedButExitStillEnds)
-{
+TEST_F(Battle, TheComputerWindowCannotBeClosedButExitStillEnds) {
     Computer().close();
     EXPECT_TRUE(Computer().isVisible());
     EXPECT_EQ(programEnd.ends, 0);
@@ -225,8 +214,7 @@ TEST_F(Battle, TheComputerWindowCannotBeClosedButExitStillEnds)
     EXPECT_EQ(programEnd.ends, 1);
 }
 
-TEST_F(Battle, ComputerHeadersFollowThePointer)
-{
+TEST_F(Battle, ComputerHeadersFollowThePointer) {
     const BoardControls& board = Computer().Board();
     MoveOnto(*board.LBLCella.at(12));
     MoveOnto(*board.LBLCella.at(13));
@@ -243,8 +231,7 @@ TEST_F(Battle, ComputerHeadersFollowThePointer)
 
 namespace {
 
-TEST_F(Battle, AScreenReaderHearsEachCellAndItsState)
-{
+TEST_F(Battle, AScreenReaderHearsEachCellAndItsState) {
     EXPECT_EQ(form1->PlayerCell(34).accessibleName(), QStringLiteral("Colonna 4, riga D"));
     EXPECT_EQ(form1->PlayerCell(100).accessibleName(), QStringLiteral("Colonna 10, riga L"));
     EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, non colpita"));
@@ -262,8 +249,10 @@ TEST_F(Battle, AScreenReaderHearsEachCellAndItsState)
     EXPECT_EQ(form1->StatusSquare(1, 1).accessibleDescription(), QStringLiteral("intatta"));
     FireAt(ship);
     const BoardControls& board = Computer().Board();
-    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(), QStringLiteral("mancata"));
-    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(ship))->accessibleDescription(), QStringLiteral("colpita"));
+    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
+              QStringLiteral("mancata"));
+    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(ship))->accessibleDescription(),
+              QStringLiteral("colpita"));
 }
 
 } // namespace

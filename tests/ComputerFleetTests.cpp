@@ -1,18 +1,15 @@
+#include "ScriptedRandom.h"
 #include "computer/ComputerFleet.h"
 
-#include "ScriptedRandom.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
 // Over many seeds: 17 cells, each ship its length in one straight line of
 // consecutive rows or columns, no shared cell, and cell 100 reachable.
-TEST(ComputerFleet, EveryLayoutIsAValidFleet)
-{
+TEST(ComputerFleet, EveryLayoutIsAValidFleet) {
     bool cell100Covered = false;
     std::set<int> starts;
     for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
@@ -59,20 +56,21 @@ TEST(ComputerFleet, EveryLayoutIsAValidFleet)
 
 // Scripted draws: orientation, then start cell. An across ship that would end
 // past cell 100 and a down ship that would run past row 10 are both redrawn.
-TEST(ComputerFleet, RefusedAttemptsAreDrawnAgain)
-{
+TEST(ComputerFleet, RefusedAttemptsAreDrawnAgain) {
     ScriptedRandom random;
-    const auto startDraw = [](int cell) { return (static_cast<float>(cell) - 0.5F) / 99.0F; };
+    const auto startDraw = [](int cell) {
+        return (static_cast<float>(cell) - 0.5F) / 99.0F;
+    };
     random.script = {
-        0.5F, startDraw(10),  // ship 0 down from 10: its end, 11, is in the next column
-        0.5F, startDraw(9),   // ship 0 down from 9: 9, 10
-        0.9F, startDraw(91),  // ship 1 across from 91: ends at 111
-        0.9F, startDraw(9),   // ship 1 across from 9: overlaps ship 0
-        0.9F, startDraw(1),   // ship 1 across: 1, 11, 21
-        0.5F, startDraw(2),   // ship 2 down: 2, 3, 4
-        0.9F, startDraw(61),  // ship 3 across: 61, 71, 81, 91
-        0.9F, startDraw(90),  // ship 4 across from 90: off the board
-        0.5F, startDraw(95),  // ship 4 down from 95: 95..99 (may touch, never share)
+        0.5F, startDraw(10), // ship 0 down from 10: its end, 11, is in the next column
+        0.5F, startDraw(9),  // ship 0 down from 9: 9, 10
+        0.9F, startDraw(91), // ship 1 across from 91: ends at 111
+        0.9F, startDraw(9),  // ship 1 across from 9: overlaps ship 0
+        0.9F, startDraw(1),  // ship 1 across: 1, 11, 21
+        0.5F, startDraw(2),  // ship 2 down: 2, 3, 4
+        0.9F, startDraw(61), // ship 3 across: 61, 71, 81, 91
+        0.9F, startDraw(90), // ship 4 across from 90: off the board
+        0.5F, startDraw(95), // ship 4 down from 95: 95..99 (may touch, never share)
     };
     Grid grid{};
     ComputerFleet fleet;

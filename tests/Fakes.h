@@ -13,8 +13,7 @@ public:
         QString prompt;
         QString title;
     };
-    void Show(const QString& prompt, const QString& title) override
-    {
+    void Show(const QString& prompt, const QString& title) override {
         shown.push_back({prompt, title});
         if (onShow) {
             onShow(shown.back());

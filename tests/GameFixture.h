@@ -5,7 +5,6 @@
 #include "player/Form1.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 class QAction;
@@ -19,6 +18,8 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Throws the game away and opens a fresh one, for tables of cases.
+    void OpenNewGame();
 
     // Input, as a player gives it.
     static void Click(QWidget& widget);

@@ -3,15 +3,13 @@
 
 #include <QApplication>
 #include <QtGlobal>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 // The offscreen platform says at every window what it cannot do (raise it,
 // grab the keyboard); that noise hides the messages that matter.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support"))) {
         return;
     }
@@ -20,8 +18,7 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qInstallMessageHandler(QuietOffscreenNotes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

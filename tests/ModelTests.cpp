@@ -5,19 +5,18 @@
 #include "model/Random.h"
 #include "model/Ships.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
-TEST(CellNumbering, SplitsRunDownTheColumnsAndAreNotClamped)
-{
+TEST(CellNumbering, SplitsRunDownTheColumnsAndAreNotClamped) {
     struct Case {
         int cell, column, row;
     };
     const Case cases[] = {
-        {1, 1, 1}, {10, 1, 10}, {11, 2, 1}, {55, 6, 5}, {100, 10, 10},
+        {1, 1, 1},    {10, 1, 10},  {11, 2, 1}, {55, 6, 5}, {100, 10, 10},
         {101, 11, 1}, {105, 11, 5}, {0, 0, 10}, {-9, 0, 1}, {-10, -1, 10},
     };
     for (const Case& c : cases) {
@@ -33,8 +32,7 @@ TEST(CellNumbering, SplitsRunDownTheColumnsAndAreNotClamped)
     }
 }
 
-TEST(CellNumbering, RowLettersSkipJAndK)
-{
+TEST(CellNumbering, RowLettersSkipJAndK) {
     EXPECT_EQ(RowLetters.at(8), "I");
     EXPECT_EQ(RowLetters.at(9), "L");
     EXPECT_EQ(ColumnNumbers.at(9), "10");
@@ -45,8 +43,7 @@ TEST(CellNumbering, RowLettersSkipJAndK)
     EXPECT_EQ(CellLeft(45), 35);
 }
 
-TEST(BoardGeometry, CellsFollowTheGridWithTheHandLaidExceptions)
-{
+TEST(BoardGeometry, CellsFollowTheGridWithTheHandLaidExceptions) {
     EXPECT_EQ(board::CellRect(1), (TwipsRect{1095, 855, 255, 255}));
     EXPECT_EQ(board::CellRect(55), (TwipsRect{1095 + 360 * 5, 855 + 375 * 4, 255, 255}));
     EXPECT_EQ(board::CellRect(9), (TwipsRect{1095, 3855, 255, 255}));
@@ -57,8 +54,7 @@ TEST(BoardGeometry, CellsFollowTheGridWithTheHandLaidExceptions)
     EXPECT_EQ(board::CellRect(34).left, 2175);
 }
 
-TEST(BoardGeometry, HeadersHaveTheirOwnWidthsAndTops)
-{
+TEST(BoardGeometry, HeadersHaveTheirOwnWidthsAndTops) {
     EXPECT_EQ(board::ColumnHeaderRect(0), (TwipsRect{1095, 480, 250, 285}));
     EXPECT_EQ(board::ColumnHeaderRect(6).width, 255);
     EXPECT_EQ(board::ColumnHeaderRect(9), (TwipsRect{1095 + 3240, 480, 270, 285}));
@@ -66,15 +62,17 @@ TEST(BoardGeometry, HeadersHaveTheirOwnWidthsAndTops)
     EXPECT_EQ(board::RowHeaderRect(9), (TwipsRect{615, 4185, 270, 285}));
 }
 
-TEST(Palette, InitPaletteFillsTheFifteenValuesAndTheButtonFaceText)
-{
+TEST(Palette, InitPaletteFillsTheFifteenValuesAndTheButtonFaceText) {
     Module1 shared;
     EXPECT_TRUE(shared.DefaultCellColour.empty());
     shared.InitPalette();
-    const std::int64_t expected[PaletteSize] = {16744576, 33020, 14000, 56824,       33333,       16734576, 33020,   14220,
-                                                56803,    323232, 255,  -2147483648, -2147483648, 16777215, 16761024};
+    const std::int64_t expected[PaletteSize] = {16744576, 33020,       14000,       56824,    33333,
+                                                16734576, 33020,       14220,       56803,    323232,
+                                                255,      -2147483648, -2147483648, 16777215, 16761024};
     for (int i = 0; i < PaletteSize; ++i) {
-        EXPECT_EQ(std::llround(static_cast<double>(shared.Palette.at(static_cast<std::size_t>(i)))), expected[i]) << i;
+        EXPECT_EQ(std::llround(static_cast<double>(shared.Palette.at(static_cast<std::size_t>(i)))),
+                  expected[i])
+            << i;
     }
     EXPECT_EQ(shared.DefaultCellColour, "-2147483633");
     EXPECT_EQ(shared.DefaultColour(), ButtonFaceColour);
@@ -85,8 +83,7 @@ TEST(Palette, InitPaletteFillsTheFifteenValuesAndTheButtonFaceText)
     EXPECT_EQ(shared.PaletteColour(0), Rgb(128, 128, 255));
 }
 
-TEST(SharedState, StartsEmpty)
-{
+TEST(SharedState, StartsEmpty) {
     const Module1 shared;
     EXPECT_FALSE(shared.PlayerTurn);
     for (const GridCell& cell : shared.PlayerGrid) {
@@ -95,20 +92,16 @@ TEST(SharedState, StartsEmpty)
     }
 }
 
-TEST(Ships, CatalogueLengthsAndCaptions)
-{
+TEST(Ships, CatalogueLengthsAndCaptions) {
     EXPECT_EQ(Ships.at(4).optionCaption, "Porta-Aerei");
     EXPECT_EQ(Ships.at(4).menuCaption, "PortaAerei");
-    int cells = 0;
-    for (const ShipInfo& ship : Ships) {
-        cells += ship.length;
-    }
+    const int cells = std::accumulate(Ships.begin(), Ships.end(), 0,
+                                      [](int sum, const ShipInfo& ship) { return sum + ship.length; });
     EXPECT_EQ(cells, FleetCells);
     EXPECT_EQ(ShipLengthOf(4), 4);
 }
 
-TEST(Random, ClockSeededDrawsStayBelowOne)
-{
+TEST(Random, ClockSeededDrawsStayBelowOne) {
     ClockSeededRandom random;
     random.SeedFixed(7);
     float lowest = 1.0F;

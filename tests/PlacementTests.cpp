@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-
 #include <set>
 #include <vector>
 
@@ -21,8 +20,7 @@ struct Drop {
 
 class Placement : public GameFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameFixture::SetUp();
         StartWithButton();
     }
@@ -30,8 +28,7 @@ protected:
     Colour PreviewColour(int ship) const { return PaletteColour(PaletteEntry::FirstPreview + ship); }
     Colour Red() const { return PaletteColour(PaletteEntry::Red); }
     // After every click the board shows the placed ships and nothing else.
-    void ExpectOnlyPlacedShips()
-    {
+    void ExpectOnlyPlacedShips() {
         std::vector<Colour> expected(101, ButtonFaceColour);
         for (int ship = 0; ship < FleetSize; ++ship) {
             for (const CellIndex cell : form1->PlacedShip(ship).cells) {
@@ -46,8 +43,7 @@ protected:
     }
 };
 
-TEST_F(Placement, PreviewsAndTheirClicks)
-{
+TEST_F(Placement, PreviewsAndTheirClicks) {
     struct Case {
         const char* name;
         std::vector<Drop> before; // ships already on the board
@@ -65,28 +61,73 @@ TEST_F(Placement, PreviewsAndTheirClicks)
     const char* hitPrompt = "Non puoi posizionare la nave sopra un altra nave";
     const char* hitTitle = "Collisione con un altra nave";
     const std::vector<Case> cases = {
-        {"carrier across from 61 leaves the board", {}, {4, 61, true}, {61, 71, 81, 91}, {}, {51}, false, false,
-         offPrompt, offTitle},
+        {"carrier across from 61 leaves the board",
+         {},
+         {4, 61, true},
+         {61, 71, 81, 91},
+         {},
+         {51},
+         false,
+         false,
+         offPrompt,
+         offTitle},
         {"submarine across from 85", {}, {0, 85, true}, {}, {85, 95}, {}, true, false, nullptr, nullptr},
-        {"frigate down from 8 runs into the next column", {}, {3, 8, false}, {8, 9, 10}, {}, {11, 12}, false, false,
-         offPrompt, offTitle},
+        {"frigate down from 8 runs into the next column",
+         {},
+         {3, 8, false},
+         {8, 9, 10},
+         {},
+         {11, 12},
+         false,
+         false,
+         offPrompt,
+         offTitle},
         {"submarine down from 99", {}, {0, 99, false}, {}, {99, 100}, {}, true, false, nullptr, nullptr},
         {"submarine down from 100", {}, {0, 100, false}, {100}, {}, {90}, false, false, offPrompt, offTitle},
-        {"a preview ending on a placed ship at 100", {{0, 99, false}}, {1, 80, true}, {80, 90, 100}, {}, {}, true,
-         true, hitPrompt, hitTitle},
-        {"a wrapping preview onto a placed ship", {{0, 11, true}}, {3, 8, false}, {8, 9, 10, 11}, {}, {}, false, true,
-         hitPrompt, hitTitle},
-        {"hovering a placed ship", {{0, 45, true}}, {1, 45, true}, {45, 55, 65}, {}, {}, true, true, hitPrompt,
+        {"a preview ending on a placed ship at 100",
+         {{0, 99, false}},
+         {1, 80, true},
+         {80, 90, 100},
+         {},
+         {},
+         true,
+         true,
+         hitPrompt,
          hitTitle},
-        {"a motorboat looks placed in its preview", {}, {1, 20, true}, {}, {20, 30, 40}, {}, true, false, nullptr,
+        {"a wrapping preview onto a placed ship",
+         {{0, 11, true}},
+         {3, 8, false},
+         {8, 9, 10, 11},
+         {},
+         {},
+         false,
+         true,
+         hitPrompt,
+         hitTitle},
+        {"hovering a placed ship",
+         {{0, 45, true}},
+         {1, 45, true},
+         {45, 55, 65},
+         {},
+         {},
+         true,
+         true,
+         hitPrompt,
+         hitTitle},
+        {"a motorboat looks placed in its preview",
+         {},
+         {1, 20, true},
+         {},
+         {20, 30, 40},
+         {},
+         true,
+         false,
+         nullptr,
          nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form1.reset();
-        shared = Module1{};
-        messages.shown.clear();
-        GameFixture::SetUp();
+        OpenNewGame();
         StartWithButton();
         for (const Drop& drop : c.before) {
             Place(drop.ship, drop.cell, drop.across);
@@ -124,8 +165,7 @@ TEST_F(Placement, PreviewsAndTheirClicks)
     }
 }
 
-TEST_F(Placement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked)
-{
+TEST_F(Placement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked) {
     Place(3, 42, false);
     const Form1::ShipPlacement& frigate = form1->PlacedShip(3);
     EXPECT_TRUE(frigate.placed);
@@ -153,8 +193,7 @@ TEST_F(Placement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked)
     EXPECT_TRUE(form1->ShipOption(0).isChecked());
 }
 
-TEST_F(Placement, AClickWithNoShipSelectedAsksForOne)
-{
+TEST_F(Placement, AClickWithNoShipSelectedAsksForOne) {
     MoveTo(30);
     ClickCell(30);
     ASSERT_EQ(messages.shown.size(), 1U);
@@ -163,8 +202,7 @@ TEST_F(Placement, AClickWithNoShipSelectedAsksForOne)
     ExpectOnlyPlacedShips();
 }
 
-TEST_F(Placement, AClickBeforeThePointerMovesOntoANewCellIsOffTheBoard)
-{
+TEST_F(Placement, AClickBeforeThePointerMovesOntoANewCellIsOffTheBoard) {
     MoveTo(30);
     SelectShip(0);
     MoveTo(30); // the same cell: nothing is previewed
@@ -174,8 +212,7 @@ TEST_F(Placement, AClickBeforeThePointerMovesOntoANewCellIsOffTheBoard)
     EXPECT_FALSE(form1->PlacedShip(0).placed);
 }
 
-TEST_F(Placement, MovingWithinACellChangesNothing)
-{
+TEST_F(Placement, MovingWithinACellChangesNothing) {
     SelectShip(2);
     MoveTo(23);
     const BoardControls& board = form1->Board();
@@ -186,8 +223,7 @@ TEST_F(Placement, MovingWithinACellChangesNothing)
     EXPECT_EQ(CellColour(23), PaletteColour(PaletteEntry::FirstPreview + 2));
 }
 
-TEST_F(Placement, CancelDropsTheSelectionAndRepaintsNothing)
-{
+TEST_F(Placement, CancelDropsTheSelectionAndRepaintsNothing) {
     SelectShip(4);
     MoveTo(1);
     Click(form1->CancelButton());
@@ -205,16 +241,13 @@ TEST_F(Placement, CancelDropsTheSelectionAndRepaintsNothing)
     EXPECT_EQ(CellColour(41), ButtonFaceColour);
 }
 
-TEST_F(Placement, OkIsEnabledByTheFifthPlacementInAnyOrder)
-{
+TEST_F(Placement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
     const std::vector<std::vector<Drop>> orders = {
         {{0, 1, true}, {1, 3, true}, {2, 5, true}, {3, 7, true}, {4, 9, true}},
         {{4, 61, false}, {2, 1, false}, {3, 94, false}, {0, 19, true}, {1, 33, true}},
     };
     for (const auto& order : orders) {
-        form1.reset();
-        shared = Module1{};
-        GameFixture::SetUp();
+        OpenNewGame();
         StartWithButton();
         for (std::size_t i = 0; i < order.size(); ++i) {
             EXPECT_FALSE(form1->OkButton().isEnabled()) << "before placement " << i;
@@ -230,8 +263,7 @@ TEST_F(Placement, OkIsEnabledByTheFifthPlacementInAnyOrder)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(Placement, MoveShipMenuOffersOnlyPlacedShips)
-{
+TEST_F(Placement, MoveShipMenuOffersOnlyPlacedShips) {
     Choose(form1->MoveShipMenu(), form1->MoveShipItem(3));
     for (int ship = 0; ship < FleetSize; ++ship) {
         EXPECT_FALSE(form1->MoveShipItem(ship).isEnabled());
@@ -245,8 +277,7 @@ TEST_F(Placement, MoveShipMenuOffersOnlyPlacedShips)
     EXPECT_FALSE(form1->PlacedShip(0).placed);
 }
 
-TEST_F(Placement, MovingAShipOfACompleteFleetTakesItOffAndSelectsIt)
-{
+TEST_F(Placement, MovingAShipOfACompleteFleetTakesItOffAndSelectsIt) {
     PlaceStandardFleet();
     ASSERT_TRUE(form1->OkButton().isEnabled());
     Choose(form1->MoveShipMenu(), form1->MoveShipItem(2));
@@ -266,8 +297,7 @@ TEST_F(Placement, MovingAShipOfACompleteFleetTakesItOffAndSelectsIt)
 
 // A pick in the menu must not let a click store the preview of the ship
 // selected before, with its cells and length, for the ship just picked.
-TEST_F(Placement, APickedShipCannotInheritTheOldPreview)
-{
+TEST_F(Placement, APickedShipCannotInheritTheOldPreview) {
     Place(0, 1, true);
     SelectShip(4);
     MoveTo(3); // a valid carrier preview: 3, 13, 23, 33, 43

@@ -10,11 +10,8 @@
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::uint32_t seed = 1)
-        : fallback(seed)
-    {
-    }
-    float Next() override
-    {
+        : fallback(seed) {}
+    float Next() override {
         ++draws;
         if (!script.empty()) {
             const float value = script.front();

@@ -2,10 +2,10 @@
 // start and to end.
 #include "GameFixture.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/Twips.h"
 
 #include <QAction>
-#include "toolkit/FrameBox.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,8 +15,7 @@ namespace {
 
 using StartScreen = GameFixture;
 
-TEST_F(StartScreen, OpensCoveredByTheSplash)
-{
+TEST_F(StartScreen, OpensCoveredByTheSplash) {
     EXPECT_EQ(form1->windowTitle(), QStringLiteral("D i v a r  E v o d u r u "));
     EXPECT_EQ(form1->centralWidget()->size(), QSize(509, 397)); // 7635 x 5955 twips
     EXPECT_TRUE(form1->Splash().isVisible());
@@ -32,8 +31,7 @@ TEST_F(StartScreen, OpensCoveredByTheSplash)
     EXPECT_FALSE(form1->windowIcon().isNull());
 }
 
-TEST_F(StartScreen, TheButtonUncoversTheBoardAndLeavesTheMenuItemEnabled)
-{
+TEST_F(StartScreen, TheButtonUncoversTheBoardAndLeavesTheMenuItemEnabled) {
     StartWithButton();
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_FALSE(form1->StartButton().isVisible());
@@ -67,8 +65,7 @@ TEST_F(StartScreen, TheButtonUncoversTheBoardAndLeavesTheMenuItemEnabled)
     EXPECT_EQ(form1->MoveShipItem(4).text(), QStringLiteral("PortaAerei"));
 }
 
-TEST_F(StartScreen, TheMenuItemUncoversTheBoardAndDisablesItself)
-{
+TEST_F(StartScreen, TheMenuItemUncoversTheBoardAndDisablesItself) {
     Choose(form1->FileMenu(), form1->NewGameItem());
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_FALSE(form1->StartButton().isVisible());
@@ -76,8 +73,7 @@ TEST_F(StartScreen, TheMenuItemUncoversTheBoardAndDisablesItself)
     EXPECT_EQ(programEnd.ends, 0);
 }
 
-TEST_F(StartScreen, ControlsLieAtTheirPlaces)
-{
+TEST_F(StartScreen, ControlsLieAtTheirPlaces) {
     const BoardControls& board = form1->Board();
     // Cells: the tenth row at 4200 twips, cell 33 at 2160.
     EXPECT_EQ(board.LBLCella.at(1)->geometry(), QRect(73, 57, 17, 17));
@@ -100,8 +96,7 @@ TEST_F(StartScreen, ControlsLieAtTheirPlaces)
     EXPECT_EQ(form1->SunkMarker(2).geometry(), twips::ToPixels(3120, 5280, 495, 327));
 }
 
-TEST_F(StartScreen, ExitEndsTheProgramFromTheSplashAndDuringPlacement)
-{
+TEST_F(StartScreen, ExitEndsTheProgramFromTheSplashAndDuringPlacement) {
     Choose(form1->FileMenu(), form1->ExitItem());
     EXPECT_EQ(programEnd.ends, 1);
     StartWithButton();
@@ -111,14 +106,12 @@ TEST_F(StartScreen, ExitEndsTheProgramFromTheSplashAndDuringPlacement)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(StartScreen, ClosingThePlayerWindowEndsTheProgram)
-{
+TEST_F(StartScreen, ClosingThePlayerWindowEndsTheProgram) {
     form1->close();
     EXPECT_EQ(programEnd.ends, 1);
 }
 
-TEST_F(StartScreen, TheButtonEndsTheProgramOnceItReadsFine)
-{
+TEST_F(StartScreen, TheButtonEndsTheProgramOnceItReadsFine) {
     StartWithButton();
     form1->TheForm2().ShowEndScreen();
     EXPECT_TRUE(form1->Splash().isVisible());
@@ -128,8 +121,7 @@ TEST_F(StartScreen, TheButtonEndsTheProgramOnceItReadsFine)
     EXPECT_EQ(programEnd.ends, 1);
 }
 
-TEST_F(StartScreen, AfterTheEndTheStillEnabledMenuItemOnlyUncoversTheBoard)
-{
+TEST_F(StartScreen, AfterTheEndTheStillEnabledMenuItemOnlyUncoversTheBoard) {
     StartWithButton();
     form1->TheForm2().ShowEndScreen();
     Choose(form1->FileMenu(), form1->NewGameItem());
@@ -140,15 +132,15 @@ TEST_F(StartScreen, AfterTheEndTheStillEnabledMenuItemOnlyUncoversTheBoard)
     EXPECT_EQ(programEnd.ends, 0);
 }
 
-TEST_F(StartScreen, HeadersFollowThePointerOverThePlayerBoard)
-{
+TEST_F(StartScreen, HeadersFollowThePointerOverThePlayerBoard) {
     StartWithButton();
     const BoardControls& board = form1->Board();
     const Colour white = PaletteColour(PaletteEntry::Header);
     const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
     MoveTo(55);
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(board.TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(), k == 5 ? highlight : white);
+        EXPECT_EQ(board.TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(),
+                  k == 5 ? highlight : white);
         EXPECT_EQ(board.TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(), k == 4 ? highlight : white);
     }
     // The first move over the board created the computer window, hidden.

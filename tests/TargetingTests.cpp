@@ -1,10 +1,8 @@
+#include "ScriptedRandom.h"
 #include "computer/Targeting.h"
 
-#include "ScriptedRandom.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
 
@@ -16,8 +14,7 @@ namespace {
 class TargetingTest : public ::testing::Test, protected TargetingHost {
 protected:
     void PaintPlayerShot(CellIndex cell, bool hit) override { shots.push_back({cell, hit}); }
-    void DamagePlayerShip(CellIndex cell) override
-    {
+    void DamagePlayerShip(CellIndex cell) override {
         const int n = shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
         if (--left.at(static_cast<std::size_t>(n)) == 0) {
             targeting.EndHunt();
@@ -25,36 +22,32 @@ protected:
         }
     }
 
-    void Ship(int shipNumber, std::initializer_list<int> cells)
-    {
+    void Ship(int shipNumber, std::initializer_list<int> cells) {
         left.at(static_cast<std::size_t>(shipNumber)) = static_cast<int>(cells.size());
         for (const int cell : cells) {
-            shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber = static_cast<std::int16_t>(shipNumber);
+            shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber =
+                static_cast<std::int16_t>(shipNumber);
         }
     }
-    void FiredAt(std::initializer_list<int> cells)
-    {
+    void FiredAt(std::initializer_list<int> cells) {
         for (const int cell : cells) {
             shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shot = true;
         }
     }
     // Follow mode around lastHit, as a probe hit leaves it.
-    void Following(CellIndex lastHit, int direction, int streak, bool missedLast = false)
-    {
+    void Following(CellIndex lastHit, int direction, int streak, bool missedLast = false) {
         targeting.lastHit = lastHit;
         targeting.direction = direction;
         targeting.streak = streak;
         targeting.missedLast = missedLast;
         targeting.probeNeighbours = false;
     }
-    void Probing(CellIndex lastHit)
-    {
+    void Probing(CellIndex lastHit) {
         targeting.lastHit = lastHit;
         targeting.probeNeighbours = true;
     }
     // One turn; returns the one cell it fired at.
-    int Turn()
-    {
+    int Turn() {
         const std::size_t before = shots.size();
         shared.PlayerTurn = false;
         targeting.ComputerTurn();
@@ -78,8 +71,7 @@ protected:
     int sunk = 0;
 };
 
-TEST_F(TargetingTest, SearchDrawsCellsOneToNinetyNineWithoutReseeding)
-{
+TEST_F(TargetingTest, SearchDrawsCellsOneToNinetyNineWithoutReseeding) {
     random.script = {0.0F, std::nextafter(1.0F, 0.0F), SearchDraw(50)};
     EXPECT_EQ(Turn(), 1);
     EXPECT_EQ(Turn(), 99);
@@ -89,16 +81,14 @@ TEST_F(TargetingTest, SearchDrawsCellsOneToNinetyNineWithoutReseeding)
     EXPECT_FALSE(targeting.missedLast);
 }
 
-TEST_F(TargetingTest, RedrawsInsideATurnAreNotCountedAsShots)
-{
+TEST_F(TargetingTest, RedrawsInsideATurnAreNotCountedAsShots) {
     FiredAt({10, 20});
     random.script = {SearchDraw(10), SearchDraw(20), SearchDraw(30)};
     EXPECT_EQ(Turn(), 30);
     EXPECT_EQ(targeting.computerShots, 1);
 }
 
-TEST_F(TargetingTest, SearchHitStartsProbingAndASinkingSearchHitDoesNot)
-{
+TEST_F(TargetingTest, SearchHitStartsProbingAndASinkingSearchHitDoesNot) {
     Ship(1, {30, 40});
     Ship(2, {70, 71, 72});
     FiredAt({30});
@@ -116,8 +106,7 @@ TEST_F(TargetingTest, SearchHitStartsProbingAndASinkingSearchHitDoesNot)
     EXPECT_EQ(targeting.streak, 0);
 }
 
-TEST_F(TargetingTest, ProbeListsFreeNeighboursRightLeftBelowAbove)
-{
+TEST_F(TargetingTest, ProbeListsFreeNeighboursRightLeftBelowAbove) {
     struct Case {
         CellIndex lastHit;
         std::vector<int> fired;
@@ -126,10 +115,8 @@ TEST_F(TargetingTest, ProbeListsFreeNeighboursRightLeftBelowAbove)
     const Case cases[] = {
         {10, {}, {20, 9}},   // 11 is below in numbering only; 0 is off the board
         {100, {}, {90, 99}}, // 101 and 110 are off the board
-        {1, {}, {11, 2}},
-        {45, {}, {55, 35, 46, 44}},
-        {45, {55, 44}, {35, 46}},
-        {91, {}, {81, 92}}, // column 10, row 1
+        {1, {}, {11, 2}},         {45, {}, {55, 35, 46, 44}},
+        {45, {55, 44}, {35, 46}}, {91, {}, {81, 92}}, // column 10, row 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastHit);
@@ -150,16 +137,15 @@ TEST_F(TargetingTest, ProbeListsFreeNeighboursRightLeftBelowAbove)
     }
 }
 
-TEST_F(TargetingTest, ProbeDrawSplitsTheCandidatesEvenly)
-{
+TEST_F(TargetingTest, ProbeDrawSplitsTheCandidatesEvenly) {
     struct Case {
         float r;
         int target;
         int direction;
     };
     const Case cases[] = {
-        {0.0F, 55, Targeting::Right}, {0.2499F, 55, Targeting::Right}, {0.25F, 35, Targeting::Left},
-        {0.4999F, 35, Targeting::Left}, {0.5F, 46, Targeting::Down},   {0.7499F, 46, Targeting::Down},
+        {0.0F, 55, Targeting::Right},   {0.2499F, 55, Targeting::Right}, {0.25F, 35, Targeting::Left},
+        {0.4999F, 35, Targeting::Left}, {0.5F, 46, Targeting::Down},     {0.7499F, 46, Targeting::Down},
         {0.75F, 44, Targeting::Up},     {0.9999F, 44, Targeting::Up},
     };
     for (const Case& c : cases) {
@@ -176,8 +162,7 @@ TEST_F(TargetingTest, ProbeDrawSplitsTheCandidatesEvenly)
     }
 }
 
-TEST_F(TargetingTest, ProbeHitTurnsToFollowingTheLine)
-{
+TEST_F(TargetingTest, ProbeHitTurnsToFollowingTheLine) {
     Ship(5, {45, 46, 47, 48, 49});
     Probing(45);
     random.script = {0.5F}; // below: 46
@@ -190,8 +175,7 @@ TEST_F(TargetingTest, ProbeHitTurnsToFollowingTheLine)
     EXPECT_EQ(targeting.streak, 3);
 }
 
-TEST_F(TargetingTest, FollowReversesAfterAMiss)
-{
+TEST_F(TargetingTest, FollowReversesAfterAMiss) {
     Following(45, Targeting::Down, 1);
     EXPECT_EQ(Turn(), 47); // a miss
     EXPECT_TRUE(targeting.missedLast);
@@ -200,8 +184,7 @@ TEST_F(TargetingTest, FollowReversesAfterAMiss)
     EXPECT_EQ(targeting.direction, Targeting::Up);
 }
 
-TEST_F(TargetingTest, FollowTurnsRoundAtABlockedCellKeepingTheStreak)
-{
+TEST_F(TargetingTest, FollowTurnsRoundAtABlockedCellKeepingTheStreak) {
     struct Case {
         CellIndex lastHit;
         int direction;
@@ -228,8 +211,7 @@ TEST_F(TargetingTest, FollowTurnsRoundAtABlockedCellKeepingTheStreak)
     }
 }
 
-TEST_F(TargetingTest, ThreeBlockedTriesGiveUpAndProbeInTheSameTurn)
-{
+TEST_F(TargetingTest, ThreeBlockedTriesGiveUpAndProbeInTheSameTurn) {
     // 46 was hit by the probe, 47 missed; 44 was fired at before.
     FiredAt({45, 46, 47, 44});
     Following(45, Targeting::Down, 0, true);
@@ -242,8 +224,7 @@ TEST_F(TargetingTest, ThreeBlockedTriesGiveUpAndProbeInTheSameTurn)
     EXPECT_EQ(targeting.direction, Targeting::Right);
 }
 
-TEST_F(TargetingTest, AnySinkEndsTheHunt)
-{
+TEST_F(TargetingTest, AnySinkEndsTheHunt) {
     // Hunting around 45, the shot up the line finishes another ship.
     Ship(1, {44, 54});
     Ship(4, {45, 46, 47, 48});
@@ -262,8 +243,7 @@ TEST_F(TargetingTest, AnySinkEndsTheHunt)
     EXPECT_EQ(targeting.streak, 0);
 }
 
-TEST_F(TargetingTest, ProbeWithNoFreeNeighbourFiresASearchShotInstead)
-{
+TEST_F(TargetingTest, ProbeWithNoFreeNeighbourFiresASearchShotInstead) {
     // The hunt hit 1 (a ship running 1, 11, 21 whose 11 was hit earlier)
     // and 2 was missed: nothing around 1 is left to probe.
     Ship(3, {1, 11, 21});
@@ -277,8 +257,7 @@ TEST_F(TargetingTest, ProbeWithNoFreeNeighbourFiresASearchShotInstead)
     EXPECT_EQ(targeting.lastHit, 0);
 }
 
-TEST_F(TargetingTest, SearchWithOnlyCell100LeftFiresThere)
-{
+TEST_F(TargetingTest, SearchWithOnlyCell100LeftFiresThere) {
     for (int cell = 1; cell <= 99; ++cell) {
         shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shot = true;
     }
@@ -289,8 +268,7 @@ TEST_F(TargetingTest, SearchWithOnlyCell100LeftFiresThere)
     EXPECT_EQ(random.draws, 0);
 }
 
-TEST_F(TargetingTest, AnEndlessRunOfUsedDrawsStillEndsTheTurn)
-{
+TEST_F(TargetingTest, AnEndlessRunOfUsedDrawsStillEndsTheTurn) {
     FiredAt({50});
     for (int i = 0; i < Targeting::MaxSearchDraws + 5; ++i) {
         random.script.push_back(SearchDraw(50));

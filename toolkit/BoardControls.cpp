@@ -7,8 +7,7 @@
 
 namespace {
 
-ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view text)
-{
+ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view text) {
     auto* header = new ColourBox(window, ColourBox::Border::Sunken);
     header->setGeometry(twips::ToPixels(place));
     header->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -21,8 +20,7 @@ ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view 
 
 } // namespace
 
-void BoardControls::Build(QWidget* window)
-{
+void BoardControls::Build(QWidget* window) {
     for (int k = 0; k < board::StripCount; ++k) {
         auto* strip = new ColourBox(window);
         strip->setGeometry(twips::ToPixels(board::StripRect(k)));
@@ -35,7 +33,8 @@ void BoardControls::Build(QWidget* window)
         auto* stroke = new ColourBox(window);
         const int left = std::min(line.x1, line.x2);
         const int top = std::min(line.y1, line.y2);
-        const QRect from = twips::ToPixels(left, top, std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1));
+        const QRect from =
+            twips::ToPixels(left, top, std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1));
         stroke->setGeometry(from.x(), from.y(), std::max(from.width(), 1), std::max(from.height(), 1));
         stroke->SetBackColour(Rgb(0, 0, 0));
         Lines.at(static_cast<std::size_t>(k)) = stroke;
@@ -56,8 +55,7 @@ void BoardControls::Build(QWidget* window)
     }
 }
 
-void BoardControls::PaintHeaders(Colour colour) const
-{
+void BoardControls::PaintHeaders(Colour colour) const {
     for (std::size_t k = 0; k < TXTIdendificatore.size(); ++k) {
         TXTIdendificatore.at(k)->SetBackColour(colour);
         TXTIdeRiga.at(k)->SetBackColour(colour);

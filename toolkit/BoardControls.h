@@ -11,7 +11,7 @@
 // row headers, the four blue strips and the four outline lines, laid out in
 // twips. The window that builds it owns the widgets (they are its children).
 struct BoardControls {
-    std::array<IndexedLabel*, LastCell + 1> LBLCella{}; // slot 0 unused
+    std::array<IndexedLabel*, LastCell + 1> LBLCella{};             // slot 0 unused
     std::array<ColourBox*, board::HeaderCount> TXTIdendificatore{}; // column headers "1".."10"
     std::array<ColourBox*, board::HeaderCount> TXTIdeRiga{};        // row headers "A".."L"
     std::array<ColourBox*, board::StripCount> PCTSfondoGriglia{};

@@ -3,8 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 
-QColor ResolveColour(Colour colour, const QPalette& palette)
-{
+QColor ResolveColour(Colour colour, const QPalette& palette) {
     if (!IsSystemColour(colour)) {
         return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
     }
@@ -28,14 +27,12 @@ QColor ResolveColour(Colour colour, const QPalette& palette)
 
 ColourBox::ColourBox(QWidget* parent, Border border)
     : QWidget(parent)
-    , border_(border)
-{
+    , border_(border) {
     // Everything is painted here: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ColourBox::SetBackColour(Colour colour)
-{
+void ColourBox::SetBackColour(Colour colour) {
     if (colour == back_) {
         return;
     }
@@ -43,8 +40,7 @@ void ColourBox::SetBackColour(Colour colour)
     update();
 }
 
-void ColourBox::SetCaption(const QString& caption)
-{
+void ColourBox::SetCaption(const QString& caption) {
     if (caption == caption_) {
         return;
     }
@@ -52,8 +48,7 @@ void ColourBox::SetCaption(const QString& caption)
     update();
 }
 
-void ColourBox::SetPicture(const QPixmap& normal, const QPixmap& doubled)
-{
+void ColourBox::SetPicture(const QPixmap& normal, const QPixmap& doubled) {
     picture_ = normal;
     picture2x_ = doubled;
     if (!picture2x_.isNull()) {
@@ -62,16 +57,16 @@ void ColourBox::SetPicture(const QPixmap& normal, const QPixmap& doubled)
     update();
 }
 
-void ColourBox::SetGreyCaption(bool grey)
-{
+void ColourBox::SetGreyCaption(bool grey) {
     greyCaption_ = grey;
     update();
 }
 
-QColor ColourBox::DisplayColour() const { return ResolveColour(back_, palette()); }
+QColor ColourBox::DisplayColour() const {
+    return ResolveColour(back_, palette());
+}
 
-void ColourBox::paintEvent(QPaintEvent* /*event*/)
-{
+void ColourBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect box = rect();
     painter.fillRect(box, DisplayColour());
@@ -92,7 +87,8 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/)
 
     if (!caption_.isEmpty()) {
         // The classic grey text of a disabled field stays readable on white.
-        painter.setPen(greyCaption_ ? QColor(128, 128, 128) : palette().color(QPalette::Active, QPalette::WindowText));
+        painter.setPen(greyCaption_ ? QColor(128, 128, 128)
+                                    : palette().color(QPalette::Active, QPalette::WindowText));
         painter.drawText(inside, Qt::AlignCenter, caption_);
     }
 
@@ -102,7 +98,8 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/)
     case Border::Single:
         // A cosmetic pen stays one device pixel at any scale.
         painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-        painter.drawRect(QRectF(box).adjusted(0.0, 0.0, -1.0 / devicePixelRatioF(), -1.0 / devicePixelRatioF()));
+        painter.drawRect(
+            QRectF(box).adjusted(0.0, 0.0, -1.0 / devicePixelRatioF(), -1.0 / devicePixelRatioF()));
         break;
     case Border::Sunken: {
         const QPalette& colours = palette();

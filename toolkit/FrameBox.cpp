@@ -4,20 +4,17 @@
 
 FrameBox::FrameBox(const QString& caption, QWidget* parent)
     : QWidget(parent)
-    , caption_(caption)
-{
+    , caption_(caption) {
     setAccessibleName(caption.trimmed());
 }
 
-void FrameBox::SetCaption(const QString& caption)
-{
+void FrameBox::SetCaption(const QString& caption) {
     caption_ = caption;
     setAccessibleName(caption.trimmed());
     update();
 }
 
-void FrameBox::paintEvent(QPaintEvent* /*event*/)
-{
+void FrameBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     // The edge runs through the middle of the caption.

@@ -7,8 +7,7 @@
 
 namespace look {
 
-QFont DialogFont(bool bold)
-{
+QFont DialogFont(bool bold) {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
                       QStringLiteral("DejaVu Sans")});
@@ -19,8 +18,7 @@ QFont DialogFont(bool bold)
     return font;
 }
 
-void FitCaption(QWidget& control, const QString& caption, int margins)
-{
+void FitCaption(QWidget& control, const QString& caption, int margins) {
     const int available = control.width() - margins;
     QFont font = control.font();
     for (int stretch = 100; stretch > 80; stretch -= 2) {
@@ -32,8 +30,7 @@ void FitCaption(QWidget& control, const QString& caption, int margins)
     control.setFont(font);
 }
 
-void Apply()
-{
+void Apply() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(DialogFont());

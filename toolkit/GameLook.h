@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QWidget>
 
-
 // One look on every desktop: the Fusion style with its own palette and the
 // game's dialog font, whatever the desktop's theme says.
 namespace look {

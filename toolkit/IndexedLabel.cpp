@@ -4,20 +4,18 @@
 
 IndexedLabel::IndexedLabel(QWidget* parent, int index)
     : ColourBox(parent, Border::Single)
-    , index_(index)
-{
+    , index_(index) {
     setMouseTracking(true);
 }
 
-void IndexedLabel::mousePressEvent(QMouseEvent* event)
-{
+void IndexedLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void IndexedLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+void IndexedLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click) {
@@ -25,8 +23,7 @@ void IndexedLabel::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void IndexedLabel::mouseMoveEvent(QMouseEvent* event)
-{
+void IndexedLabel::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held Qt keeps sending moves to the pressed label even
     // outside it; only moves over the label itself belong to it.
     if (rect().contains(event->position().toPoint())) {
@@ -34,8 +31,7 @@ void IndexedLabel::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void IndexedLabel::enterEvent(QEnterEvent* event)
-{
+void IndexedLabel::enterEvent(QEnterEvent* event) {
     // Entering a label is a move onto it: a quick sweep may bring no move
     // event of its own before the pointer has left again.
     ColourBox::enterEvent(event);

@@ -1,8 +1,7 @@
 #include "toolkit/OptionButton.h"
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent, bool exclusive)
-    : QRadioButton(caption, parent)
-{
+    : QRadioButton(caption, parent) {
     setAutoExclusive(exclusive);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) {
@@ -11,8 +10,7 @@ OptionButton::OptionButton(const QString& caption, QWidget* parent, bool exclusi
     });
 }
 
-void OptionButton::SetValue(bool value)
-{
+void OptionButton::SetValue(bool value) {
     if (value || !autoExclusive()) {
         setChecked(value);
         return;
@@ -23,8 +21,7 @@ void OptionButton::SetValue(bool value)
     setAutoExclusive(true);
 }
 
-void OptionButton::nextCheckState()
-{
+void OptionButton::nextCheckState() {
     // A click selects; it never clears a selected option.
     if (!isChecked()) {
         setChecked(true);

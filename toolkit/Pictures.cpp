@@ -3,81 +3,67 @@
 #include "assets/AssetNames.h"
 
 #include <QString>
-
 #include <array>
 
 namespace pictures {
 namespace {
 
-QPixmap Load(const QString& path)
-{
+QPixmap Load(const QString& path) {
     QPixmap picture(path);
     Q_ASSERT_X(!picture.isNull(), "pictures", qPrintable(path));
     return picture;
 }
 
-const QPixmap& Cached(const QString& path, QPixmap& slot)
-{
+const QPixmap& Cached(const QString& path, QPixmap& slot) {
     if (slot.isNull()) {
         slot = Load(path);
     }
     return slot;
 }
 
-std::array<QPixmap, 6>& ShipSlots()
-{
+std::array<QPixmap, 6>& ShipSlots() {
     static std::array<QPixmap, 6> cache;
     return cache;
 }
 
-std::array<QPixmap, 6>& Ship2xSlots()
-{
+std::array<QPixmap, 6>& Ship2xSlots() {
     static std::array<QPixmap, 6> cache;
     return cache;
 }
 
 } // namespace
 
-const QPixmap& Splash()
-{
+const QPixmap& Splash() {
     static QPixmap slot;
     return Cached(QString::fromLatin1(assets::splash), slot);
 }
 
-const QPixmap& Ship(int shipNumber)
-{
-    return Cached(assets::shipPicture(shipNumber),
-                  ShipSlots().at(static_cast<std::size_t>(shipNumber)));
+const QPixmap& Ship(int shipNumber) {
+    return Cached(assets::shipPicture(shipNumber), ShipSlots().at(static_cast<std::size_t>(shipNumber)));
 }
 
-const QPixmap& Ship2x(int shipNumber)
-{
-    return Cached(assets::shipPicture2x(shipNumber),
-                  Ship2xSlots().at(static_cast<std::size_t>(shipNumber)));
+const QPixmap& Ship2x(int shipNumber) {
+    return Cached(assets::shipPicture2x(shipNumber), Ship2xSlots().at(static_cast<std::size_t>(shipNumber)));
 }
 
-const QPixmap& SunkMarker()
-{
+const QPixmap& SunkMarker() {
     static QPixmap slot;
     return Cached(QString::fromLatin1(assets::marker), slot);
 }
 
-const QPixmap& SunkMarker2x()
-{
+const QPixmap& SunkMarker2x() {
     static QPixmap slot;
     return Cached(QString::fromLatin1(assets::marker2x), slot);
 }
 
-QIcon PlayerIcon()
-{
+QIcon PlayerIcon() {
     QIcon icon;
     icon.addFile(QString::fromLatin1(assets::playerIcon16), QSize(16, 16));
     icon.addFile(QString::fromLatin1(assets::playerIcon32), QSize(32, 32));
     return icon;
 }
 
-QIcon ComputerIcon()
-{
+QIcon ComputerIcon() {
     QIcon icon;
     icon.addFile(QString::fromLatin1(assets::computerIcon16), QSize(16, 16));
     icon.addFile(QString::fromLatin1(assets::computerIcon32), QSize(32, 32));

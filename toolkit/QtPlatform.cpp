@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void QtMessageBoxes::Show(const QString& prompt, const QString& title)
-{
+void QtMessageBoxes::Show(const QString& prompt, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
-void QtProgramEnd::EndProgram()
-{
+void QtProgramEnd::EndProgram() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
     }

@@ -14,15 +14,14 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
-
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 class SilentMessages final : public MessageBoxes {
 public:
-    void Show(const QString& prompt, const QString& title) override
-    {
+    void Show(const QString& prompt, const QString& title) override {
         std::printf("message: %s | %s\n", qPrintable(title), qPrintable(prompt));
     }
 };
@@ -34,13 +33,10 @@ public:
 
 class Shooter {
 public:
-    Shooter(Form1& form1, const QString& directory)
+    Shooter(Form1& form1, QString directory)
         : form1(form1)
-        , directory(directory)
-    {
-    }
-    void Save(QWidget& window, const QString& name) const
-    {
+        , directory(std::move(directory)) {}
+    void Save(QWidget& window, const QString& name) const {
         QApplication::processEvents();
         const QString path = QDir(directory).filePath(name + QStringLiteral(".png"));
         window.grab().save(path);
@@ -48,13 +44,11 @@ public:
     }
     void Move(QWidget& widget) const { QTest::mouseMove(&widget, widget.rect().center()); }
     void Click(QWidget& widget) const { QTest::mouseClick(&widget, Qt::LeftButton); }
-    void Option(QAbstractButton& option) const
-    {
+    void Option(QAbstractButton& option) const {
         QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
     }
     void Cell(int cell) const { Move(form1.PlayerCell(static_cast<CellIndex>(cell))); }
-    void Place(int ship, int cell, bool across) const
-    {
+    void Place(int ship, int cell, bool across) const {
         Option(form1.ShipOption(ship));
         Option(across ? form1.HorizontalOption() : form1.VerticalOption());
         Cell(cell == 1 ? 2 : 1);
@@ -69,8 +63,7 @@ private:
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     look::Apply();
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");

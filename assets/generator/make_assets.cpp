@@ -294,15 +294,15 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points) {
 
 // A deck house: light grey side, a bright edge where the roof catches the sun, a shadow line below it.
 void paintDeckhouse(QPainter& p, const QPainterPath& shape) {
-    const QRectF box = shape.boundingRect();
-    fillVertical(p, shape, box.top(), box.bottom(), QColor(0x939ba2), QColor(0x6c757d));
+    const QRectF bounds = shape.boundingRect();
+    fillVertical(p, shape, bounds.top(), bounds.bottom(), QColor(0x939ba2), QColor(0x6c757d));
     p.save();
     p.setClipPath(shape);
-    p.fillRect(QRectF(box.left(), box.top(), box.width(), 1.2), QColor(0xc9d0d5));
-    p.fillRect(QRectF(box.left(), box.top() + 1.2, box.width(), 1.5), QColor(0, 0, 0, 40));
+    p.fillRect(QRectF(bounds.left(), bounds.top(), bounds.width(), 1.2), QColor(0xc9d0d5));
+    p.fillRect(QRectF(bounds.left(), bounds.top() + 1.2, bounds.width(), 1.5), QColor(0, 0, 0, 40));
     // The sunlit aft end of the house (the sun is astern and to the left) and a shadowed forward end.
-    p.fillRect(QRectF(box.left(), box.top(), 2.5, box.height()), QColor(255, 255, 255, 40));
-    p.fillRect(QRectF(box.right() - 3, box.top(), 3, box.height()), QColor(0, 0, 0, 35));
+    p.fillRect(QRectF(bounds.left(), bounds.top(), 2.5, bounds.height()), QColor(255, 255, 255, 40));
+    p.fillRect(QRectF(bounds.right() - 3, bounds.top(), 3, bounds.height()), QColor(0, 0, 0, 35));
     p.restore();
 }
 
