@@ -190,6 +190,16 @@ TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat) {
     EXPECT_EQ(form1->StartButton().text(), QStringLiteral("Fine"));
 }
 
+TEST_F(Battle, ADoubleClickFiresOneShot) {
+    const int water = ComputerCells(false).front();
+    IndexedLabel& label = *Computer().Board().LBLCella.at(static_cast<std::size_t>(water));
+    MoveOnto(label);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Computer().PlayerShots(), 1);
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);
+}
+
 TEST_F(Battle, ThePlayerBoardIgnoresClicksDuringTheBattle) {
     FireAt(ComputerCells(false).front());
     std::vector<Colour> before;

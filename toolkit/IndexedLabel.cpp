@@ -23,6 +23,13 @@ void IndexedLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void IndexedLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click is one click: the second press raises no second Click,
+    // so a quick player does not fire twice at the same cell.
+    pressed_ = false;
+    event->accept();
+}
+
 void IndexedLabel::mouseMoveEvent(QMouseEvent* event) {
     // While a button is held Qt keeps sending moves to the pressed label even
     // outside it; only moves over the label itself belong to it.
