@@ -1,5 +1,6 @@
 // Start-up: the player window opens covered by its splash; everything else
 // happens in its events.
+#include "app/FirstPaintProbe.h"
 #include "model/Module1.h"
 #include "model/Random.h"
 #include "player/Form1.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     Platform platform{messages, programEnd, random};
 
     Form1 form1(shared, platform);
+    FirstPaintProbe::InstallIfAsked(form1);
     form1.show();
     return QApplication::exec();
 }

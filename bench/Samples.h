@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+// Per-event times of one benchmark, for the figures a mean hides: the median
+// and the slow tail a player notices as a stutter.
+class Samples {
+public:
+    void Add(std::chrono::steady_clock::duration elapsed) {
+        seconds_.push_back(std::chrono::duration<double>(elapsed).count());
+    }
+
+    // Nearest-rank quantile, q in [0, 1].
+    [[nodiscard]] double Quantile(double q) {
+        if (seconds_.empty()) {
+            return 0.0;
+        }
+        const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(seconds_.size())));
+        const std::size_t at = std::clamp<std::size_t>(rank, 1, seconds_.size()) - 1;
+        std::nth_element(seconds_.begin(), seconds_.begin() + static_cast<std::ptrdiff_t>(at),
+                         seconds_.end());
+        return seconds_.at(at);
+    }
+
+    // Median and 99th percentile as counters in microseconds.
+    void Report(benchmark::State& state) {
+        state.counters["median_us"] = Quantile(0.5) * 1e6;
+        state.counters["p99_us"] = Quantile(0.99) * 1e6;
+        state.counters["max_us"] = Quantile(1.0) * 1e6;
+    }
+
+private:
+    std::vector<double> seconds_;
+};
+
+// Times one event and hands it to both Google Benchmark's manual timing and
+// the samples.
+template <typename Event> void TimeEvent(benchmark::State& state, Samples& samples, Event&& event) {
+    const auto start = std::chrono::steady_clock::now();
+    event();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+    samples.Add(elapsed);
+}

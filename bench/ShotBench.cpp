@@ -1,0 +1,87 @@
+// One accepted shot of the battle: the player's click on a computer cell not
+// fired at before, the computer's answer on the player's board, and the
+// paints of both windows, timed from the click to the end of the event
+// processing that paints them.
+#include "GameSession.h"
+#include "PaintCounter.h"
+#include "Samples.h"
+#include "toolkit/IndexedLabel.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <vector>
+
+namespace {
+
+// A battle with the standard fleet, and the cells the player will fire at in
+// a shuffled order.
+class Battle {
+public:
+    explicit Battle(std::uint32_t seed)
+        : game(seed)
+        , targets(LastCell) {
+        game.Start();
+        game.PlaceStandardFleet();
+        game.StartBattle();
+        GameSession::Paint();
+        std::iota(targets.begin(), targets.end(), static_cast<int>(FirstCell));
+        std::mt19937 order(seed);
+        std::shuffle(targets.begin(), targets.end(), order);
+    }
+
+    // Points at the next target: a pointer move of its own, painted before
+    // the shot.
+    IndexedLabel& Aim() {
+        IndexedLabel& cell = game.ComputerCell(targets.at(fired++));
+        GameSession::MoveOnto(cell);
+        GameSession::Paint();
+        return cell;
+    }
+    static void Fire(IndexedLabel& cell) {
+        GameSession::Click(cell);
+        GameSession::Paint();
+    }
+
+    [[nodiscard]] bool Over() const { return game.GameOver() || fired == targets.size(); }
+    [[nodiscard]] std::size_t Fired() const { return fired; }
+
+private:
+    GameSession game;
+    std::vector<int> targets;
+    std::size_t fired = 0;
+};
+
+// Every shot of as many battles as it takes; the one that ends a battle,
+// with its message and the end screen, counts too.
+void Shot(benchmark::State& state) {
+    std::uint32_t seed = 1;
+    auto battle = std::make_unique<Battle>(seed);
+    Samples samples;
+    for (auto _ : state) {
+        if (battle->Over()) {
+            battle = std::make_unique<Battle>(++seed);
+        }
+        IndexedLabel& cell = battle->Aim();
+        TimeEvent(state, samples, [&] { Battle::Fire(cell); });
+    }
+    samples.Report(state);
+
+    // Counted apart, so that counting costs the timed shots nothing.
+    constexpr int countedShots = 20;
+    Battle counted(seed + 1);
+    int paints = 0;
+    for (int k = 0; k < countedShots && !counted.Over(); ++k) {
+        IndexedLabel& cell = counted.Aim();
+        const PaintCounter counter;
+        Battle::Fire(cell);
+        paints += counter.Paints();
+    }
+    state.counters["paints_per_shot"] = static_cast<double>(paints) / static_cast<double>(counted.Fired());
+}
+
+} // namespace
+
+BENCHMARK(Shot)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
