@@ -2,6 +2,33 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QTransform>
+
+namespace {
+
+// A one-device-pixel line on the outermost device pixels the box covers, at
+// any scale. At 1.5 a box at x = 73 starts half-way through device pixel 109:
+// a line drawn at its logical edge falls on pixel 109, outside the pixels Qt
+// lets the box paint, and the cells lose their top and left sides. Edges
+// snapped to whole device pixels, as Qt snaps the box itself, always show.
+void DrawDeviceOutline(QPainter& painter, const QRect& box, const QColor& colour) {
+    const QTransform toDevice = painter.deviceTransform();
+    // Corners rounded one by one, as the raster engine rounds the box's fill.
+    const QRectF exact = toDevice.mapRect(QRectF(box));
+    const QRect device(QPoint(qRound(exact.left()), qRound(exact.top())),
+                       QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    const QTransform toLogical = toDevice.inverted();
+    // Whole device pixels mapped back: the engine rounds them onto themselves.
+    const auto fill = [&](int x, int y, int width, int height) {
+        painter.fillRect(toLogical.mapRect(QRectF(x, y, width, height)), colour);
+    };
+    fill(device.left(), device.top(), device.width(), 1);
+    fill(device.left(), device.bottom(), device.width(), 1);
+    fill(device.left(), device.top(), 1, device.height());
+    fill(device.right(), device.top(), 1, device.height());
+}
+
+} // namespace
 
 QColor ResolveColour(Colour colour, const QPalette& palette) {
     if (!IsSystemColour(colour)) {
@@ -96,10 +123,7 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/) {
     case Border::None:
         break;
     case Border::Single:
-        // A cosmetic pen stays one device pixel at any scale.
-        painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-        painter.drawRect(
-            QRectF(box).adjusted(0.0, 0.0, -1.0 / devicePixelRatioF(), -1.0 / devicePixelRatioF()));
+        DrawDeviceOutline(painter, box, palette().color(QPalette::WindowText));
         break;
     case Border::Sunken: {
         const QPalette& colours = palette();
