@@ -2,10 +2,29 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QProxyStyle>
 #include <QStyle>
-#include <QStyleFactory>
 
 namespace look {
+namespace {
+
+// Fusion with the classic 13 px option indicator. Fusion's own is 14 px, but
+// the options were laid out for 13: the shortest are 13 px tall and lost the
+// bottom of their circle, at every scale.
+class GameStyle final : public QProxyStyle {
+public:
+    GameStyle()
+        : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) {
+            return 13;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 QFont DialogFont(bool bold) {
     QFont font;
@@ -31,7 +50,7 @@ void FitCaption(QWidget& control, const QString& caption, int margins) {
 }
 
 void Apply() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new GameStyle); // the application owns it
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setFont(DialogFont());
 }
