@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStyle>
+#include <algorithm>
 
 namespace look {
 namespace {
@@ -40,12 +41,28 @@ QFont DialogFont(bool bold) {
 void FitCaption(QWidget& control, const QString& caption, int margins) {
     const int available = control.width() - margins;
     QFont font = control.font();
-    for (int stretch = 100; stretch > 80; stretch -= 2) {
+    const auto width = [&](int stretch) {
         font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= available) {
-            break;
+        return QFontMetrics(font).horizontalAdvance(caption);
+    };
+    // The widest even stretch from 100 down to 82 at which the caption fits,
+    // or 82. Every stretch measured loads a font engine of its own (a few
+    // hundred microseconds at start-up), so instead of trying them all from
+    // 100 down, start where the natural width says, since the width grows in
+    // proportion to the stretch, and settle it with the neighbours.
+    constexpr int narrowest = 82;
+    const int natural = width(100);
+    int stretch = 100;
+    if (natural > available) {
+        stretch = std::clamp(100 * available / natural / 2 * 2, narrowest, 98);
+        while (stretch < 98 && width(stretch + 2) <= available) {
+            stretch += 2;
+        }
+        while (stretch > narrowest && width(stretch) > available) {
+            stretch -= 2;
         }
     }
+    font.setStretch(stretch);
     control.setFont(font);
 }
 
