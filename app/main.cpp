@@ -5,6 +5,7 @@
 #include "model/Random.h"
 #include "player/Form1.h"
 #include "toolkit/GameLook.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/QtPlatform.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The splash is the first thing shown: its decode runs while the
+    // windows are built.
+    pictures::StartDecodingSplash();
     QApplication::setApplicationName(QStringLiteral("divar-evoduru"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
     look::Apply();

@@ -2,8 +2,10 @@
 
 #include "assets/AssetNames.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
+#include <future>
 
 namespace pictures {
 namespace {
@@ -31,10 +33,32 @@ std::array<QPixmap, 6>& Ship2xSlots() {
     return cache;
 }
 
+std::future<QImage>& SplashDecode() {
+    static std::future<QImage> decode;
+    return decode;
+}
+
+QPixmap& SplashSlot() {
+    static QPixmap slot;
+    return slot;
+}
+
 } // namespace
 
+void StartDecodingSplash() {
+    if (!SplashDecode().valid() && SplashSlot().isNull()) {
+        // Decoding into a QImage is safe off the GUI thread; the pixmap is
+        // made on the GUI thread.
+        SplashDecode() =
+            std::async(std::launch::async, [] { return QImage(QString::fromLatin1(assets::splash)); });
+    }
+}
+
 const QPixmap& Splash() {
-    static QPixmap slot;
+    QPixmap& slot = SplashSlot();
+    if (slot.isNull() && SplashDecode().valid()) {
+        slot = QPixmap::fromImage(SplashDecode().get());
+    }
     return Cached(QString::fromLatin1(assets::splash), slot);
 }
 
