@@ -78,10 +78,27 @@ void ColourBox::SetCaption(const QString& caption) {
 void ColourBox::SetPicture(const QPixmap& normal, const QPixmap& doubled) {
     picture_ = normal;
     picture2x_ = doubled;
+    fetchPicture2x_ = nullptr;
     if (!picture2x_.isNull()) {
         picture2x_.setDevicePixelRatio(2.0);
     }
     update();
+}
+
+void ColourBox::SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled) {
+    SetPicture(normal);
+    fetchPicture2x_ = std::move(fetchDoubled);
+}
+
+const QPixmap& ColourBox::Picture2x() {
+    if (fetchPicture2x_) {
+        picture2x_ = fetchPicture2x_();
+        fetchPicture2x_ = nullptr;
+        if (!picture2x_.isNull()) {
+            picture2x_.setDevicePixelRatio(2.0);
+        }
+    }
+    return picture2x_;
 }
 
 void ColourBox::SetGreyCaption(bool grey) {
@@ -104,7 +121,7 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/) {
     if (!picture_.isNull()) {
         painter.save();
         painter.setClipRect(inside);
-        const bool scaled = devicePixelRatioF() > 1.0 && !picture2x_.isNull();
+        const bool scaled = devicePixelRatioF() > 1.0 && !Picture2x().isNull();
         if (scaled) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // A box that paints its background colour, an optional picture at its
 // natural size from the top-left corner (clipped to the box), an optional
@@ -31,6 +32,9 @@ public:
     // The picture at 1x and, if there is one, drawn at twice the resolution
     // for scaled screens; both cover the same logical area.
     void SetPicture(const QPixmap& normal, const QPixmap& doubled = {});
+    // The same, with the picture for scaled screens fetched on the first
+    // paint that needs it: at 100 % it is never decoded.
+    void SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled);
     [[nodiscard]] bool HasPicture() const { return !picture_.isNull(); }
 
     // Disabled text boxes draw their caption in the grey text colour.
@@ -42,11 +46,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const QPixmap& Picture2x();
+
     Colour back_ = ButtonFaceColour;
     Border border_;
     QString caption_;
     QPixmap picture_;
     QPixmap picture2x_;
+    std::function<QPixmap()> fetchPicture2x_;
     bool greyCaption_ = false;
 };
 
