@@ -1,0 +1,242 @@
+// The rules of the fleets: their shapes, their cells on the boards, and the
+// placement's own bookkeeping. The battle's rules are in InvariantsBattle.cpp.
+#include "Invariants.h"
+
+#include "computer/Form2.h"
+#include "toolkit/ColourBox.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+std::size_t Slot(int n) {
+    return static_cast<std::size_t>(n);
+}
+
+std::string ShipName(int ship) {
+    return std::string(Ships.at(Slot(ship)).optionCaption);
+}
+
+} // namespace
+
+std::string DescribeCells(const std::array<CellIndex, LongestShip>& cells) {
+    std::ostringstream text;
+    text << '{';
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        text << (k == 0 ? "" : ", ") << cells.at(k);
+    }
+    text << '}';
+    return text.str();
+}
+
+std::string ShapeFault(const std::array<CellIndex, LongestShip>& cells, int length) {
+    std::vector<int> on;
+    for (int k = 0; k < LongestShip; ++k) {
+        const int cell = cells.at(Slot(k));
+        if (k < length && !IsOnBoard(cell)) {
+            return "slot " + std::to_string(k) + " holds " + std::to_string(cell) + ", not a cell";
+        }
+        if (k >= length && cell != NoCell) {
+            return "slot " + std::to_string(k) + " past its length holds " + std::to_string(cell);
+        }
+        if (k < length) {
+            on.push_back(cell);
+        }
+    }
+    std::sort(on.begin(), on.end());
+    const int step = on.at(1) - on.at(0);
+    if (step != RowStep && step != ColumnStep) {
+        return "its cells are not neighbours";
+    }
+    for (std::size_t k = 1; k < on.size(); ++k) {
+        if (on.at(k) - on.at(k - 1) != step) {
+            return "its cells are not in one line";
+        }
+    }
+    if (step == RowStep && SplitCellIndex(on.front()).column != SplitCellIndex(on.back()).column) {
+        return "it runs over the bottom edge into the next column";
+    }
+    return {};
+}
+
+bool FleetSunk(const Grid& grid) {
+    return std::none_of(grid.begin() + FirstCell, grid.end(),
+                        [](const GridCell& cell) { return cell.shipNumber != 0 && !cell.shot; });
+}
+
+Invariants::Invariants(GameSession& session)
+    : session_(session) {}
+
+void Invariants::Break(std::string rule) {
+    broken_.push_back(std::move(rule));
+}
+
+std::vector<std::string> Invariants::AfterEvent(const EventFacts& facts) {
+    broken_.clear();
+    endedThisEvent_ = false;
+    Form2* computer = session_.Computer();
+    CheckPlacedFleet(facts);
+    CheckBoardsMatchFleets(computer);
+    CheckPlacementBoard(facts);
+    CheckShots(facts, computer);
+    CheckMessages(facts);
+    CheckCounters(computer);
+    CheckColours(computer);
+    CheckScreens(computer);
+
+    playerBefore_ = session_.shared.PlayerGrid;
+    computerBefore_ = session_.shared.ComputerGrid;
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        placedBefore_.at(Slot(ship)) = session_.form1->PlacedShip(ship).placed;
+    }
+    return broken_;
+}
+
+void Invariants::CheckPlacedFleet(const EventFacts& facts) {
+    const Form1& form1 = *session_.form1;
+    std::array<int, GridEntries> owner{};
+    owner.fill(-1);
+    shipsPlacedThisEvent_ = 0;
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        const Form1::ShipPlacement& placement = form1.PlacedShip(ship);
+        const std::string where = ShipName(ship) + " " + DescribeCells(placement.cells);
+        if (!placement.placed) {
+            if (std::any_of(placement.cells.begin(), placement.cells.end(),
+                            [](CellIndex cell) { return cell != NoCell; })) {
+                Break("the unplaced " + where + " keeps cells");
+            }
+        } else if (const std::string fault = ShapeFault(placement.cells, Ships.at(Slot(ship)).length);
+                   !fault.empty()) {
+            std::string rule = where;
+            rule += ", placed, is no ship: ";
+            rule += fault;
+            Break(std::move(rule));
+        } else {
+            for (int k = 0; k < Ships.at(Slot(ship)).length; ++k) {
+                int& holder = owner.at(Slot(placement.cells.at(Slot(k))));
+                if (holder >= 0) {
+                    Break(where + " shares cell " + std::to_string(placement.cells.at(Slot(k))) + " with " +
+                          ShipName(holder));
+                }
+                holder = ship;
+            }
+        }
+
+        const bool before = placedBefore_.at(Slot(ship));
+        if (placement.placed && !before) {
+            ++shipsPlacedThisEvent_;
+            if (facts.droppedAt == NoCell) {
+                Break(where + " was placed without a click on the board");
+            } else if (placement.cells.at(0) != facts.droppedAt) {
+                Break(where + " was placed by a click on cell " + std::to_string(facts.droppedAt) +
+                      ", not from it");
+            }
+        }
+        if (!placement.placed && before && facts.movedShip != ship) {
+            Break(where + " left the board without being picked in \"Modifica Posizione\"");
+        }
+        if (facts.movedShip == ship && placement.placed) {
+            Break(where + " stayed on the board although picked in \"Modifica Posizione\"");
+        }
+    }
+    if (shipsPlacedThisEvent_ > 1) {
+        Break("one click placed " + std::to_string(shipsPlacedThisEvent_) + " ships");
+    }
+    if (form1.BattleStarted()) {
+        for (int ship = 0; ship < FleetSize; ++ship) {
+            if (!form1.PlacedShip(ship).placed) {
+                Break("the battle runs without " + ShipName(ship));
+            }
+        }
+    }
+}
+
+void Invariants::CheckBoardsMatchFleets(Form2* computer) {
+    const Module1& shared = session_.shared;
+    for (const Grid* grid : {&shared.PlayerGrid, &shared.ComputerGrid}) {
+        if (grid->at(0).shipNumber != 0 || grid->at(0).shot) {
+            Break(std::string(grid == &shared.PlayerGrid ? "player" : "computer") +
+                  " board entry 0 is in use: ship " + std::to_string(grid->at(0).shipNumber) +
+                  (grid->at(0).shot ? ", shot" : ""));
+        }
+    }
+
+    // The player's board holds the placed fleet from "Ok" on, and nothing before.
+    const Form1& form1 = *session_.form1;
+    std::array<int, GridEntries> expected{};
+    if (form1.BattleStarted()) {
+        for (int ship = 0; ship < FleetSize; ++ship) {
+            for (const CellIndex cell : form1.PlacedShip(ship).cells) {
+                if (IsOnBoard(cell)) {
+                    expected.at(Slot(cell)) = ShipNumberOf(ship);
+                }
+            }
+        }
+    }
+    for (int cell = FirstCell; cell <= LastCell; ++cell) {
+        const GridCell& on = shared.PlayerGrid.at(Slot(cell));
+        if (on.shipNumber != expected.at(Slot(cell))) {
+            Break("player cell " + std::to_string(cell) + " holds ship " + std::to_string(on.shipNumber) +
+                  ", the placed fleet ship " + std::to_string(expected.at(Slot(cell))));
+        }
+        if (!form1.BattleStarted() && on.shot) {
+            Break("player cell " + std::to_string(cell) + " was fired at before the battle");
+        }
+    }
+
+    // The computer's board holds its fleet from the moment its window exists.
+    expected.fill(0);
+    if (computer != nullptr) {
+        for (int ship = 0; ship < FleetSize; ++ship) {
+            const auto& cells = computer->Fleet().Cells().at(Slot(ship));
+            const std::string fault = ShapeFault(cells, ShipLengthOf(ShipNumberOf(ship)));
+            if (!fault.empty()) {
+                Break("the computer's " + ShipName(ship) + " " + DescribeCells(cells) +
+                      " is no ship: " + fault);
+                continue;
+            }
+            for (int k = 0; k < ShipLengthOf(ShipNumberOf(ship)); ++k) {
+                int& holder = expected.at(Slot(cells.at(Slot(k))));
+                if (holder != 0) {
+                    Break("the computer's " + ShipName(ship) + " shares cell " +
+                          std::to_string(cells.at(Slot(k))) + " with its " + ShipName(holder - 1));
+                }
+                holder = ShipNumberOf(ship);
+            }
+        }
+    }
+    for (int cell = FirstCell; cell <= LastCell; ++cell) {
+        const int on = shared.ComputerGrid.at(Slot(cell)).shipNumber;
+        if (on != expected.at(Slot(cell))) {
+            Break("computer cell " + std::to_string(cell) + " holds ship " + std::to_string(on) +
+                  ", the computer's fleet ship " + std::to_string(expected.at(Slot(cell))));
+        }
+    }
+}
+
+void Invariants::CheckPlacementBoard(const EventFacts& facts) {
+    // A click on the board and a pick in "Modifica Posizione" repaint it: then
+    // it shows the placed ships and nothing else, previews included.
+    if (facts.droppedAt == NoCell && facts.movedShip < 0) {
+        return;
+    }
+    const Form1& form1 = *session_.form1;
+    std::array<Colour, GridEntries> expected{};
+    expected.fill(ButtonFaceColour);
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        for (const CellIndex cell : form1.PlacedShip(ship).cells) {
+            if (IsOnBoard(cell)) {
+                expected.at(Slot(cell)) = ColourFromPaletteValue(PaletteValues.at(Slot(ship)));
+            }
+        }
+    }
+    for (int cell = FirstCell; cell <= LastCell; ++cell) {
+        const Colour shown = session_.form1->PlayerCell(static_cast<CellIndex>(cell)).BackColour();
+        if (shown != expected.at(Slot(cell))) {
+            Break("after the repaint player cell " + std::to_string(cell) + " shows colour " +
+                  std::to_string(shown) + ", not " + std::to_string(expected.at(Slot(cell))));
+            return;
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "GameSession.h"
+#include "model/CellIndex.h"
+#include "model/Module1.h"
+#include "model/Ships.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class Form2;
+
+// What the player knows of the event just fed that the windows cannot tell.
+struct EventFacts {
+    // A click, or a double click (Qt makes its second press a double-click
+    // event, which the cells ignore: one Click), on a cell of the computer
+    // window while it showed, or of the player's board before "Ok".
+    CellIndex firedAt = NoCell;
+    CellIndex droppedAt = NoCell;
+    int movedShip = -1; // the ship whose enabled "Modifica Posizione" item was picked
+};
+
+// The rules no sequence of input may break, checked after every event:
+//  - every ship, the player's (placed, and on the board after "Ok") and the
+//    computer's, lies on exactly its length of cells in one straight line,
+//    and no two ships share a cell;
+//  - entry 0 of both boards stays empty and no shot flag is ever cleared;
+//  - every accepted shot of the player that does not win is answered by
+//    exactly one computer shot at a cell not fired at before, and control
+//    comes back with the turn the player's;
+//  - the counters of cells left and ships sunk, the status squares, the sunk
+//    markers and the colours of both boards agree with the boards;
+//  - the messages are the ones a click may bring, and the shots they count
+//    are the shots fired;
+//  - the end screen comes once, with the end of the game, and only then.
+class Invariants {
+public:
+    explicit Invariants(GameSession& session);
+
+    // The rules the event just fed broke, in words; empty when all hold.
+    [[nodiscard]] std::vector<std::string> AfterEvent(const EventFacts& facts);
+
+    [[nodiscard]] bool Won() const { return won_; }
+    [[nodiscard]] bool Lost() const { return lost_; }
+    // Clicks on the computer's cells past the turn test, and the computer's shots.
+    [[nodiscard]] int PlayerShots() const { return playerShots_; }
+    [[nodiscard]] int ComputerShots() const { return computerShots_; }
+
+private:
+    // The fleets and the placement (Invariants.cpp).
+    void CheckPlacedFleet(const EventFacts& facts);
+    void CheckBoardsMatchFleets(Form2* computer);
+    void CheckPlacementBoard(const EventFacts& facts);
+    // Shots, counters, colours, messages and the end (InvariantsBattle.cpp).
+    void CheckShots(const EventFacts& facts, Form2* computer);
+    void CheckMessages(const EventFacts& facts);
+    void CheckCounters(Form2* computer);
+    void CheckColours(Form2* computer);
+    void CheckScreens(Form2* computer);
+
+    void Break(std::string rule);
+
+    GameSession& session_;
+    std::vector<std::string> broken_;
+
+    // The state before the event.
+    Grid playerBefore_{};
+    Grid computerBefore_{};
+    std::array<bool, FleetSize> placedBefore_{};
+    std::size_t messagesSeen_ = 0;
+
+    // What the game so far adds up to.
+    int shipsPlacedThisEvent_ = 0;
+    int playerShots_ = 0;
+    int computerShots_ = 0;
+    int endScreens_ = 0;
+    bool endScreenShowing_ = false;
+    bool won_ = false;
+    bool lost_ = false;
+    bool endedThisEvent_ = false;
+};
+
+// The cells, in words: "{3, 13, 23}".
+std::string DescribeCells(const std::array<CellIndex, LongestShip>& cells);
+// Why the cells are not one ship of the length in a straight line, slots past
+// its length empty; empty when they are.
+std::string ShapeFault(const std::array<CellIndex, LongestShip>& cells, int length);
+// Whether every ship cell of the board has been fired at.
+bool FleetSunk(const Grid& grid);

@@ -1,0 +1,80 @@
+#include "Mouse.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace mouse {
+namespace {
+
+bool Open(QMenu& menu) {
+    if (!menu.menuAction()->isEnabled()) {
+        return false;
+    }
+    const QWidget* bar = menu.parentWidget();
+    menu.popup(bar != nullptr ? bar->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
+    return QTest::qWaitForWindowExposed(&menu);
+}
+
+void CloseIfOpen(QMenu& menu) {
+    if (menu.isVisible()) {
+        menu.close();
+    }
+    QApplication::processEvents();
+}
+
+} // namespace
+
+void MoveOnto(QWidget& widget) {
+    QTest::mouseMove(&widget, widget.rect().center());
+}
+
+void MoveTo(QWidget& widget, QPoint at) {
+    QTest::mouseMove(&widget, at);
+}
+
+void Click(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::LeftButton);
+}
+
+void ClickAt(QWidget& widget, QPoint at) {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
+}
+
+void ClickOption(QWidget& option) {
+    ClickAt(option, QPoint(6, option.height() / 2));
+}
+
+void DoubleClick(QWidget& widget) {
+    QTest::mouseDClick(&widget, Qt::LeftButton);
+}
+
+void Drag(QWidget& from, QWidget& to) {
+    QTest::mousePress(&from, Qt::LeftButton);
+    QTest::mouseMove(&to, to.rect().center());
+    QTest::mouseRelease(&to, Qt::LeftButton);
+}
+
+bool Choose(QMenu& menu, QAction& item) {
+    if (!Open(menu)) {
+        return false;
+    }
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
+    CloseIfOpen(menu);
+    return true;
+}
+
+void OpenAndDismiss(QMenu& menu) {
+    if (Open(menu)) {
+        CloseIfOpen(menu);
+    }
+}
+
+void CloseOpenMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+}
+
+} // namespace mouse

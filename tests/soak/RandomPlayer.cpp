@@ -1,0 +1,139 @@
+#include "RandomPlayer.h"
+
+#include "CrashReport.h"
+#include "Dice.h"
+#include "EventChooser.h"
+#include "GameSession.h"
+#include "Invariants.h"
+#include "Mouse.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// Qt's warnings during a game are faults of the game too (a repaint inside a
+// repaint, a widget given a bad geometry); the offscreen platform's notes on
+// what it cannot do (raise a window, grab the keyboard) are not.
+std::vector<std::string>* warningsOfTheGame = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool offscreenNote = message.startsWith(QStringLiteral("This plugin does not support"));
+    if (type != QtDebugMsg && type != QtInfoMsg && !offscreenNote && warningsOfTheGame != nullptr) {
+        warningsOfTheGame->push_back(message.toStdString());
+    }
+    if (previousHandler != nullptr && !offscreenNote) {
+        previousHandler(type, context, message);
+    }
+}
+
+class WarningCollector {
+public:
+    explicit WarningCollector(std::vector<std::string>& sink) {
+        warningsOfTheGame = &sink;
+        previousHandler = qInstallMessageHandler(CollectWarnings);
+    }
+    ~WarningCollector() {
+        qInstallMessageHandler(previousHandler);
+        warningsOfTheGame = nullptr;
+    }
+    WarningCollector(const WarningCollector&) = delete;
+    WarningCollector& operator=(const WarningCollector&) = delete;
+};
+
+// The game's generator draws from a stream of its own, apart from the player's.
+std::uint32_t GameSeedFor(std::uint32_t seed) {
+    return seed * 2654435761U + 0x7F4A7C15U;
+}
+
+std::uint64_t Fingerprint(std::uint64_t hash, const std::string& text) {
+    // FNV-1a, with a byte no description holds between the descriptions.
+    constexpr std::uint64_t prime = 1099511628211ULL;
+    hash = std::accumulate(text.begin(), text.end(), hash, [](std::uint64_t sum, char c) {
+        return (sum ^ static_cast<unsigned char>(c)) * prime;
+    });
+    return (hash ^ 0xFFU) * prime;
+}
+
+} // namespace
+
+const char* OutcomeName(GameOutcome outcome) {
+    switch (outcome) {
+    case GameOutcome::Victory:
+        return "victory";
+    case GameOutcome::Defeat:
+        return "defeat";
+    case GameOutcome::EndedEarly:
+        return "ended early";
+    case GameOutcome::Unfinished:
+        break;
+    }
+    return "unfinished";
+}
+
+RandomPlayer::RandomPlayer(std::uint32_t seed)
+    : seed_(seed) {
+    soak::InstallCrashReport();
+}
+
+GameResult RandomPlayer::PlayOneGame() {
+    GameResult result;
+    result.seed = seed_++;
+    result.fingerprint = 14695981039346656037ULL;
+    Dice dice(result.seed);
+    const PlayStyle style = PlayStyle::Draw(dice);
+    result.style = style.Describe();
+
+    std::vector<std::string> warnings;
+    const WarningCollector collector(warnings);
+    GameSession session(GameSeedFor(result.seed));
+    Invariants rules(session);
+    EventChooser chooser(session, dice, style);
+    for (int index = 1; index <= MaxEvents && session.programEnd.ends == 0; ++index) {
+        const PlannedEvent event = chooser.Next(index);
+        if (trace_) {
+            trace_(index, event.description);
+        }
+        soak::NoteEventStart(result.seed, index, event.description);
+        session.random.StartEvent();
+        const auto start = std::chrono::steady_clock::now();
+        event.feed();
+        mouse::CloseOpenMenus();
+        const auto took = std::chrono::steady_clock::now() - start;
+        soak::NoteEventEnd();
+
+        result.events = index;
+        result.fingerprint = Fingerprint(result.fingerprint, event.description);
+        if (took > result.slowestEvent) {
+            result.slowestEvent = std::chrono::duration_cast<std::chrono::nanoseconds>(took);
+            result.slowestEventIndex = index;
+            result.slowestEventDescription = event.description;
+        }
+        std::vector<std::string> broken = rules.AfterEvent(event.facts);
+        std::transform(warnings.begin(), warnings.end(), std::back_inserter(broken),
+                       [](const std::string& warning) { return "Qt warned: " + warning; });
+        warnings.clear();
+        if (!broken.empty()) {
+            result.failure = SoakFailure{result.seed, index, event.description, broken.front()};
+            for (std::size_t k = 1; k < broken.size(); ++k) {
+                result.failure->rule += "; " + broken.at(k);
+            }
+            break;
+        }
+    }
+
+    result.playerShots = rules.PlayerShots();
+    result.computerShots = rules.ComputerShots();
+    if (rules.Won()) {
+        result.outcome = GameOutcome::Victory;
+    } else if (rules.Lost()) {
+        result.outcome = GameOutcome::Defeat;
+    } else if (session.programEnd.ends > 0) {
+        result.outcome = GameOutcome::EndedEarly;
+    }
+    return result;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// How a random game ended.
+enum class GameOutcome {
+    Victory,    // the victory message came
+    Defeat,     // the defeat message came
+    EndedEarly, // "Esci" or closing the window before either
+    Unfinished, // still going after RandomPlayer::MaxEvents events
+};
+const char* OutcomeName(GameOutcome outcome);
+
+// The first rule a game broke, and where.
+struct SoakFailure {
+    std::uint32_t seed = 0;
+    int event = 0; // 1 for the game's first event
+    std::string eventDescription;
+    std::string rule;
+};
+
+struct GameResult {
+    std::uint32_t seed = 0;
+    std::string style;
+    GameOutcome outcome = GameOutcome::Unfinished;
+    int events = 0;
+    int playerShots = 0;   // clicks on the computer's cells past the turn test
+    int computerShots = 0; // cells of the player's board fired at
+    std::optional<SoakFailure> failure;
+    std::chrono::nanoseconds slowestEvent{0};
+    int slowestEventIndex = 0;
+    std::string slowestEventDescription;
+    // Of the events fed, in order: the same seed gives the same fingerprint.
+    std::uint64_t fingerprint = 0;
+};
+
+// Plays whole games on the real windows, offscreen, with random but legal
+// pointer input: what a person could do with the mouse on what is enabled and
+// visible at that moment. Each game has its own seed, which decides its
+// style (how it starts, how much nonsense, whether it aims to win or to lose,
+// how it ends) and every event, and seeds the game's own generator: a seed
+// replays its game. The game's rules are checked after every event; the
+// first broken rule stops the game. "Esci", closing the player window and
+// "Fine" end the program, and the game there.
+//
+//   RandomPlayer player(1);
+//   GameResult first = player.PlayOneGame();  // the game of seed 1
+//   GameResult second = player.PlayOneGame(); // the game of seed 2
+//
+// Needs a QApplication, on Qt's offscreen platform or any other.
+class RandomPlayer {
+public:
+    static constexpr int MaxEvents = 4000;
+
+    explicit RandomPlayer(std::uint32_t seed);
+
+    // Plays the game of the current seed on fresh windows, then moves on to
+    // the next seed.
+    GameResult PlayOneGame();
+    [[nodiscard]] std::uint32_t NextSeed() const { return seed_; }
+
+    // Called before every event is fed, with its index and description.
+    void TraceEvents(std::function<void(int, const std::string&)> trace) { trace_ = std::move(trace); }
+
+private:
+    std::uint32_t seed_;
+    std::function<void(int, const std::string&)> trace_;
+};

@@ -1,0 +1,255 @@
+// The long soak, by hand: random games on the real windows, offscreen, in
+// parallel worker processes, with a summary of what they found.
+//
+//   evoduru-soak --games N --seed S [--jobs J] [--trace]
+//
+// Seeds S .. S+N-1 are shared out among J workers. --trace prints every event
+// as it is fed: with --games 1 it replays one game event by event.
+#include "RandomPlayer.h"
+#include "toolkit/GameLook.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Options {
+    long games = 1000;
+    std::uint32_t seed = 1;
+    int jobs = 1;
+    bool trace = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string name = argv[k];
+        const bool hasValue = k + 1 < argc;
+        if (name == "--games" && hasValue) {
+            options.games = std::strtol(argv[++k], nullptr, 10);
+        } else if (name == "--seed" && hasValue) {
+            options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++k], nullptr, 10));
+        } else if (name == "--jobs" && hasValue) {
+            options.jobs = static_cast<int>(std::strtol(argv[++k], nullptr, 10));
+        } else if (name == "--trace") {
+            options.trace = true;
+        } else {
+            return false;
+        }
+    }
+    return options.games > 0 && options.jobs > 0;
+}
+
+// Tabs and line ends separate the fields of the workers' reports.
+std::string Field(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    return text;
+}
+
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QStringLiteral("This plugin does not support"))) {
+        qt_message_output(type, context, message);
+    }
+}
+
+// A worker: plays its seeds and reports every game on the pipe, one line
+// each, so that the games before a crash are still counted.
+int RunWorker(const Options& options, std::uint32_t first, long games, int report) {
+    qInstallMessageHandler(QuietOffscreenNotes);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int argc = 1;
+    std::array<char, 16> name{"evoduru-soak"};
+    std::array<char*, 2> argv{name.data(), nullptr};
+    const QApplication application(argc, argv.data());
+    look::Apply();
+
+    RandomPlayer player(first);
+    if (options.trace) {
+        player.TraceEvents([](int index, const std::string& description) {
+            std::printf("  %5d  %s\n", index, description.c_str());
+            std::fflush(stdout);
+        });
+    }
+    FILE* out = fdopen(report, "w");
+    for (long k = 0; k < games; ++k) {
+        const GameResult game = player.PlayOneGame();
+        if (options.trace) {
+            std::printf("seed %u: %s after %d events (%s)\n", game.seed, OutcomeName(game.outcome),
+                        game.events, game.style.c_str());
+        }
+        std::fprintf(out, "G\t%u\t%d\t%d\t%lld\t%d\t%s\n", game.seed, static_cast<int>(game.outcome),
+                     game.events, static_cast<long long>(game.slowestEvent.count()), game.slowestEventIndex,
+                     Field(game.slowestEventDescription).c_str());
+        if (game.failure) {
+            std::fprintf(out, "F\t%u\t%d\t%s\t%s\n", game.seed, game.failure->event,
+                         Field(game.failure->eventDescription).c_str(), Field(game.failure->rule).c_str());
+        }
+        std::fflush(out);
+    }
+    std::fclose(out);
+    return 0;
+}
+
+struct Totals {
+    long games = 0;
+    long events = 0;
+    std::array<long, 4> outcomes{};
+    std::vector<std::string> failures;
+    long long slowestNs = 0;
+    std::string slowest;
+};
+
+void Take(const std::string& line, Totals& totals) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+        fields.push_back(line.substr(from, tab - from));
+        from = tab + 1;
+    }
+    fields.push_back(line.substr(from));
+    if (fields.at(0) == "G" && fields.size() == 7) {
+        ++totals.games;
+        totals.events += std::stol(fields.at(3));
+        ++totals.outcomes.at(std::stoul(fields.at(2)));
+        const long long ns = std::stoll(fields.at(4));
+        if (ns > totals.slowestNs) {
+            totals.slowestNs = ns;
+            totals.slowest = "seed " + fields.at(1) + ", event " + fields.at(5) + ": " + fields.at(6);
+        }
+    } else if (fields.at(0) == "F" && fields.size() == 5) {
+        totals.failures.push_back("seed " + fields.at(1) + ", event " + fields.at(2) + " (" + fields.at(3) +
+                                  "): " + fields.at(4));
+    }
+}
+
+struct Worker {
+    pid_t pid = 0;
+    int pipe = -1;
+    std::uint32_t first = 0;
+    long games = 0;
+    std::string pending;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: evoduru-soak --games N --seed S [--jobs J] [--trace]\n");
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+
+    // The workers are forked before any Qt exists: each makes its own application.
+    std::vector<Worker> workers;
+    const int jobs = static_cast<int>(std::min<long>(options.jobs, options.games));
+    for (int job = 0; job < jobs; ++job) {
+        Worker worker;
+        const long begin = options.games * job / jobs;
+        worker.first = options.seed + static_cast<std::uint32_t>(begin);
+        worker.games = options.games * (job + 1) / jobs - begin;
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) {
+            std::perror("pipe");
+            return 2;
+        }
+        std::fflush(nullptr);
+        worker.pid = fork();
+        if (worker.pid == 0) {
+            close(ends.at(0));
+            for (const Worker& other : workers) {
+                close(other.pipe);
+            }
+            std::_Exit(RunWorker(options, worker.first, worker.games, ends.at(1)));
+        }
+        close(ends.at(1));
+        worker.pipe = ends.at(0);
+        workers.push_back(worker);
+    }
+
+    Totals totals;
+    std::vector<pollfd> polls;
+    std::transform(workers.begin(), workers.end(), std::back_inserter(polls), [](const Worker& worker) {
+        return pollfd{worker.pipe, POLLIN, 0};
+    });
+    long lastShown = 0;
+    for (std::size_t open = workers.size(); open > 0;) {
+        if (poll(polls.data(), polls.size(), -1) < 0) {
+            std::perror("poll");
+            return 2;
+        }
+        for (std::size_t k = 0; k < polls.size(); ++k) {
+            if (polls.at(k).fd < 0 || polls.at(k).revents == 0) {
+                continue;
+            }
+            std::array<char, 65536> buffer{};
+            const ssize_t got = read(polls.at(k).fd, buffer.data(), buffer.size());
+            if (got <= 0) {
+                close(polls.at(k).fd);
+                polls.at(k).fd = -1;
+                --open;
+                continue;
+            }
+            std::string& pending = workers.at(k).pending;
+            pending.append(buffer.data(), static_cast<std::size_t>(got));
+            for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+                Take(pending.substr(0, end), totals);
+                pending.erase(0, end + 1);
+            }
+        }
+        if (totals.games - lastShown >= 5000) {
+            lastShown = totals.games;
+            std::fprintf(stderr, "  %ld games...\n", totals.games);
+        }
+    }
+
+    std::vector<std::string> crashes;
+    for (const Worker& worker : workers) {
+        int status = 0;
+        waitpid(worker.pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            crashes.push_back("worker for seeds " + std::to_string(worker.first) + ".." +
+                              std::to_string(worker.first + static_cast<std::uint32_t>(worker.games) - 1) +
+                              (WIFSIGNALED(status) ? " died of " + std::string(strsignal(WTERMSIG(status)))
+                                                   : " exited with " + std::to_string(WEXITSTATUS(status))));
+        }
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("games played:       %ld (seeds %u..%u, %d jobs, %.1f s, %.1f games/s)\n", totals.games,
+                options.seed, options.seed + static_cast<std::uint32_t>(options.games) - 1, jobs, seconds,
+                static_cast<double>(totals.games) / seconds);
+    std::printf("events fed:         %ld\n", totals.events);
+    std::printf("victories:          %ld\n",
+                totals.outcomes.at(static_cast<std::size_t>(GameOutcome::Victory)));
+    std::printf("defeats:            %ld\n",
+                totals.outcomes.at(static_cast<std::size_t>(GameOutcome::Defeat)));
+    std::printf("ended early:        %ld\n",
+                totals.outcomes.at(static_cast<std::size_t>(GameOutcome::EndedEarly)));
+    std::printf("unfinished:         %ld\n",
+                totals.outcomes.at(static_cast<std::size_t>(GameOutcome::Unfinished)));
+    std::printf("invariant failures: %zu\n", totals.failures.size());
+    for (const std::string& failure : totals.failures) {
+        std::printf("  %s\n", failure.c_str());
+    }
+    std::printf("slowest event:      %.2f ms, %s\n", static_cast<double>(totals.slowestNs) / 1e6,
+                totals.slowest.c_str());
+    for (const std::string& crash : crashes) {
+        std::printf("crash:              %s (its report is above)\n", crash.c_str());
+    }
+    const long unfinished = totals.outcomes.at(static_cast<std::size_t>(GameOutcome::Unfinished));
+    return totals.failures.empty() && crashes.empty() && unfinished == 0 ? 0 : 1;
+}
