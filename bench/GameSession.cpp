@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace bench {
+
 GameSession::GameSession(std::uint32_t seed) {
     random.SeedFixed(seed);
     form1 = std::make_unique<Form1>(shared, platform);
@@ -38,25 +40,25 @@ void GameSession::Paint() {
     QApplication::processEvents();
 }
 
-void GameSession::Start() {
+void GameSession::Start() const {
     Click(form1->StartButton());
 }
 
-void GameSession::MoveTo(int cell) {
+void GameSession::MoveTo(int cell) const {
     MoveOnto(form1->PlayerCell(static_cast<CellIndex>(cell)));
 }
 
-void GameSession::ClickCell(int cell) {
+void GameSession::ClickCell(int cell) const {
     Click(form1->PlayerCell(static_cast<CellIndex>(cell)));
 }
 
-void GameSession::Select(int ship, bool across) {
+void GameSession::Select(int ship, bool across) const {
     ClickOption(form1->ShipOption(ship));
     ClickOption(across ? static_cast<QWidget&>(form1->HorizontalOption())
                        : static_cast<QWidget&>(form1->VerticalOption()));
 }
 
-bool GameSession::Place(int ship, int cell, bool across) {
+bool GameSession::Place(int ship, int cell, bool across) const {
     Select(ship, across);
     // The preview follows moves onto a new cell only.
     if (form1->LastSeenCell() == cell) {
@@ -68,7 +70,7 @@ bool GameSession::Place(int ship, int cell, bool across) {
     return messages.shown.size() == before;
 }
 
-void GameSession::PlaceStandardFleet(int skip) {
+void GameSession::PlaceStandardFleet(int skip) const {
     for (int ship = 0; ship < FleetSize; ++ship) {
         if (ship != skip) {
             Place(ship, 1 + 2 * ship, true);
@@ -76,14 +78,16 @@ void GameSession::PlaceStandardFleet(int skip) {
     }
 }
 
-void GameSession::StartBattle() {
+void GameSession::StartBattle() const {
     Click(form1->OkButton());
 }
 
-IndexedLabel& GameSession::ComputerCell(int cell) {
+IndexedLabel& GameSession::ComputerCell(int cell) const {
     return *form1->TheForm2().Board().LBLCella.at(static_cast<std::size_t>(cell));
 }
 
 bool GameSession::GameOver() const {
     return form1->StartButton().isVisible();
 }
+
+} // namespace bench

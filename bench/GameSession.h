@@ -10,6 +10,8 @@
 class IndexedLabel;
 class QWidget;
 
+namespace bench {
+
 // One game on the real windows, offscreen, driven by synthesised pointer
 // moves and clicks as a player gives them. Message boxes are recorded and
 // return at once; the generator has a fixed seed, so every run of a
@@ -31,18 +33,18 @@ public:
     // paint every box whose colour changed into the window's backing store.
     static void Paint();
 
-    void Start();
-    void MoveTo(int cell);
-    void ClickCell(int cell);
-    void Select(int ship, bool across);
+    void Start() const;
+    void MoveTo(int cell) const;
+    void ClickCell(int cell) const;
+    void Select(int ship, bool across) const;
     // Selects the ship, points at the cell and clicks it; false if the game
     // refused the drop (it said why in a message).
-    bool Place(int ship, int cell, bool across);
+    bool Place(int ship, int cell, bool across) const;
     // Ship i across from cell 1 + 2i (rows A, C, E, G, I), ships in skip left out.
-    void PlaceStandardFleet(int skip = -1);
-    void StartBattle();
+    void PlaceStandardFleet(int skip = -1) const;
+    void StartBattle() const;
 
-    [[nodiscard]] IndexedLabel& ComputerCell(int cell);
+    [[nodiscard]] IndexedLabel& ComputerCell(int cell) const;
     [[nodiscard]] bool GameOver() const;
 
     Module1 shared;
@@ -52,3 +54,5 @@ public:
     Platform platform{messages, programEnd, random};
     std::unique_ptr<Form1> form1;
 };
+
+} // namespace bench

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 
+namespace bench {
+
 // Counts the paint events the application delivers while it exists: the
 // proof that a timed event was painted, and how many boxes it repainted.
 class PaintCounter final : public QObject {
@@ -26,3 +28,5 @@ protected:
 private:
     int paints_ = 0;
 };
+
+} // namespace bench

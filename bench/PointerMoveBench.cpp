@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace bench;
+
 // A boustrophedon over the board, row by row, and back along the same path:
 // every move goes onto a neighbouring cell, and the loop closes, so sweeps
 // can follow each other for as long as the benchmark runs.

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace bench {
+
 int PlayRandomGame(std::uint32_t seed) {
     GameSession game(seed);
     std::mt19937 player(seed);
@@ -38,3 +40,5 @@ int PlayRandomGame(std::uint32_t seed) {
     GameSession::Paint();
     return shots;
 }
+
+} // namespace bench

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace bench {
+
 // Per-event times of one benchmark, for the figures a mean hides: the median
 // and the slow tail a player notices as a stutter.
 class Samples {
@@ -46,3 +48,5 @@ template <typename Event> void TimeEvent(benchmark::State& state, Samples& sampl
     state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
     samples.Add(elapsed);
 }
+
+} // namespace bench

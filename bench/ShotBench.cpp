@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace bench;
+
 // A battle with the standard fleet, and the cells the player will fire at in
 // a shuffled order.
 class Battle {

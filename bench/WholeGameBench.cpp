@@ -1,9 +1,16 @@
-// Whole games, start screen to end screen, played headless by a random
-// player on the real windows: how many a second, windows created and
-// destroyed included.
+// Whole games, start screen to end screen, played headless on the real
+// windows, windows created and destroyed included: how many a second.
+//  - WholeGame: a plain random player (RandomGame.h) that only places its
+//    fleet and fires: the game's own cost.
+//  - WholeSoakGame: the soak's random player (tests/soak), when it is built,
+//    with its stray input and its check of every rule after every event.
 #include "RandomGame.h"
 
 #include <benchmark/benchmark.h>
+
+#ifdef EVODURU_HAVE_SOAK_PLAYER
+#include "soak/RandomPlayer.h"
+#endif
 
 namespace {
 
@@ -11,13 +18,33 @@ void WholeGame(benchmark::State& state) {
     std::uint32_t seed = 1;
     std::int64_t shots = 0;
     for (auto _ : state) {
-        shots += PlayRandomGame(seed++);
+        // cppcheck-suppress useStlAlgorithm ; the benchmark's own loop
+        shots += bench::PlayRandomGame(seed++);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["shots_per_game"] =
         benchmark::Counter(static_cast<double>(shots), benchmark::Counter::kAvgIterations);
 }
+BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+#ifdef EVODURU_HAVE_SOAK_PLAYER
+void WholeSoakGame(benchmark::State& state) {
+    RandomPlayer player(1);
+    std::int64_t events = 0;
+    for (auto _ : state) {
+        const GameResult game = player.PlayOneGame();
+        if (game.failure) {
+            state.SkipWithError(
+                ("seed " + std::to_string(game.seed) + " broke a rule: " + game.failure->rule).c_str());
+            break;
+        }
+        events += game.events;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["events_per_game"] =
+        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(WholeSoakGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#endif
 
 } // namespace
-
-BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

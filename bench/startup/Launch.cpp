@@ -1,9 +1,11 @@
 #include "Launch.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <spawn.h>
 #include <stdexcept>
 #include <string_view>
@@ -11,8 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -68,9 +68,9 @@ Launch LaunchUntilFirstPaint(const std::string& program) {
 
     std::vector<std::string> environment = ChildEnvironment();
     std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
+    envp.reserve(environment.size() + 1);
+    std::transform(environment.begin(), environment.end(), std::back_inserter(envp),
+                   [](std::string& entry) { return entry.data(); });
     envp.push_back(nullptr);
     std::string path = program;
     std::array<char*, 2> argv = {path.data(), nullptr};
