@@ -22,6 +22,7 @@ namespace {
 // Filled before every event, so that a dying process can print it without
 // formatting anything (a signal handler may not).
 std::array<char, 512> context{"no game under way"};
+std::array<char, 96> replay{"-"};
 std::atomic<std::int64_t> eventStartedAt{0}; // steady clock, nanoseconds; 0 between events
 
 std::int64_t Now() {
@@ -40,7 +41,9 @@ void WriteContext(const char* reason) {
     Write(reason);
     Write(" during ");
     Write(context.data());
-    Write("\nsoak: replay it with: evoduru-soak --games 1 --seed <the seed above>\n");
+    Write("\nsoak: replay it with: ");
+    Write(replay.data());
+    Write("\n");
 }
 
 extern "C" void OnFatalSignal(int signal) {
@@ -112,6 +115,7 @@ void InstallCrashReport() {
 void NoteEventStart(std::uint32_t seed, int event, std::string_view description) {
     std::snprintf(context.data(), context.size(), "game seed %u, event %d: %.*s", seed, event,
                   static_cast<int>(description.size()), description.data());
+    std::snprintf(replay.data(), replay.size(), "evoduru-soak --games 1 --seed %u --trace", seed);
     eventStartedAt.store(Now());
 }
 

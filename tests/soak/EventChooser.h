@@ -77,6 +77,8 @@ private:
     PlannedEvent MoveOntoComputerCell(int cell);
     PlannedEvent Sweep(bool computerBoard);
     PlannedEvent Drag(bool computerBoard);
+    // A right click, a click that strays and comes back, or a click while a menu is open.
+    PlannedEvent OddClick(bool computerBoard, int cell);
     PlannedEvent ClickWidget(QWidget& widget, const std::string& what);
     PlannedEvent ClickOption(QWidget& option, const std::string& what);
     PlannedEvent ClickAnywhere(QWidget& window, const std::string& windowName);

@@ -30,9 +30,7 @@ PlannedEvent EventChooser::ClickPlayerCell(int cell, bool doubleClick) const {
         (doubleClick ? "double-click player " : "click player ") + CellName(cell),
         [&label, doubleClick] { doubleClick ? mouse::DoubleClick(label) : mouse::Click(label); },
         {}};
-    if (!session_.form1->BattleStarted()) {
-        event.facts.droppedAt = static_cast<CellIndex>(cell);
-    }
+    event.facts.playerCell = static_cast<CellIndex>(cell);
     return event;
 }
 
@@ -47,7 +45,7 @@ PlannedEvent EventChooser::FireAt(int cell, bool doubleClick) {
         (doubleClick ? "double-click computer " : "click computer ") + CellName(cell),
         [&label, doubleClick] { doubleClick ? mouse::DoubleClick(label) : mouse::Click(label); },
         {}};
-    event.facts.firedAt = static_cast<CellIndex>(cell);
+    event.facts.computerCell = static_cast<CellIndex>(cell);
     return event;
 }
 
@@ -102,6 +100,42 @@ PlannedEvent EventChooser::Drag(bool computerBoard) {
             {}};
 }
 
+PlannedEvent EventChooser::OddClick(bool computerBoard, int cell) {
+    const auto label = [this, computerBoard](int index) -> QWidget& {
+        if (computerBoard) {
+            return *session_.Computer()->Board().LBLCella.at(Slot(index));
+        }
+        return session_.form1->PlayerCell(static_cast<CellIndex>(index));
+    };
+    QWidget& target = label(cell);
+    const std::string where = std::string(computerBoard ? "computer " : "player ") + CellName(cell);
+    PlannedEvent event;
+    switch (dice_.Weighted({2, 2, 1})) {
+    case 0:
+        return {"right-click " + where, [&target] { mouse::RightClick(target); }, {}};
+    case 1: {
+        const int stray = cell == LastCell ? cell - 1 : cell + 1;
+        QWidget& neighbour = label(stray);
+        event = {"click " + where + ", straying onto " + CellName(stray) + " while pressed",
+                 [&target, &neighbour] { mouse::WobblyClick(target, neighbour); },
+                 {}};
+        break;
+    }
+    default: {
+        const bool fileMenu = dice_.Chance(0.5);
+        QMenu& menu = fileMenu ? session_.form1->FileMenu() : session_.form1->MoveShipMenu();
+        event = {"click " + where + " while the menu " + (fileMenu ? "File" : "Modifica Posizione") +
+                     " is open",
+                 [&menu, &target] { mouse::ClickWithMenuOpen(menu, target); },
+                 {}};
+        event.facts.clicksUnforeseen = true;
+        break;
+    }
+    }
+    (computerBoard ? event.facts.computerCell : event.facts.playerCell) = static_cast<CellIndex>(cell);
+    return event;
+}
+
 PlannedEvent EventChooser::ClickWidget(QWidget& widget, const std::string& what) {
     return {"click " + what, [&widget] { mouse::Click(widget); }, {}};
 }
@@ -121,12 +155,9 @@ PlannedEvent EventChooser::ClickAnywhere(QWidget& window, const std::string& win
                        {}};
     if (const auto* label = qobject_cast<const IndexedLabel*>(window.childAt(at))) {
         event.description += " on " + CellName(label->Index());
-        if (&window == static_cast<QWidget*>(session_.form1.get())) {
-            const bool placing = !session_.form1->BattleStarted();
-            event.facts.droppedAt = placing ? static_cast<CellIndex>(label->Index()) : NoCell;
-        } else {
-            event.facts.firedAt = static_cast<CellIndex>(label->Index());
-        }
+        const bool playerBoard = &window == static_cast<QWidget*>(session_.form1.get());
+        (playerBoard ? event.facts.playerCell : event.facts.computerCell) =
+            static_cast<CellIndex>(label->Index());
     }
     return event;
 }
@@ -204,7 +235,7 @@ PlannedEvent EventChooser::PlacementNoise() {
             placed.push_back(ship);
         }
     }
-    switch (dice_.Weighted({4, 3, 3, 1, 1, 4, 2, 3, 1, 1, 2, 1, 3, 2})) {
+    switch (dice_.Weighted({4, 3, 3, 1, 1, 4, 2, 3, 1, 1, 2, 1, 3, 2, 2})) {
     case 0:
         return MoveOntoPlayerCell(RandomCell());
     case 1:
@@ -231,6 +262,8 @@ PlannedEvent EventChooser::PlacementNoise() {
         return ClickWidget(form1.CancelButton(), "\"Annulla\"");
     case 12:
         return ClickWhereTheShipDoesNotFit();
+    case 13:
+        return OddClick(false, RandomCell());
     default:
         // Takes a ship off the board again.
         return PickMoveShipItem(placed.empty() ? dice_.Between(0, FleetSize - 1) : dice_.Pick(placed));
@@ -254,7 +287,7 @@ PlannedEvent EventChooser::BattleNoise() {
     const Form1& form1 = *session_.form1;
     Form2& computer = *session_.Computer();
     const std::vector<int> used = ComputerCells(true, -1);
-    switch (dice_.Weighted({3, 3, 2, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1})) {
+    switch (dice_.Weighted({3, 3, 2, 2, 2, 1, 1, 1, 1, 2, 1, 1, 2, 1})) {
     case 0:
         return used.empty() ? FireAt(Target()) : FireAt(dice_.Pick(used));
     case 1:
@@ -279,6 +312,8 @@ PlannedEvent EventChooser::BattleNoise() {
         return ClickAnywhere(computer, "computer window");
     case 11:
         return ClickPlayerCell(RandomCell(), true);
+    case 12:
+        return OddClick(true, dice_.Chance(0.5) || used.empty() ? Target() : dice_.Pick(used));
     default:
         return IdleNoise();
     }

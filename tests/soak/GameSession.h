@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // One game on fresh windows: the shared tables, message boxes that record and
 // answer OK at once, a program end that only counts, and the game's own
@@ -22,10 +23,22 @@ struct GameSession {
     // player window for it would create it.
     [[nodiscard]] Form2* Computer() const { return form1->Form2Exists() ? &form1->TheForm2() : nullptr; }
 
+    // The Click of every cell of both boards and the picks in "Modifica
+    // Posizione", as the windows get them, kept until ForgetClicks. The
+    // computer's cells are watched from the first call after its window exists.
+    void WatchComputerCells();
+    void ForgetClicks();
+    std::vector<CellIndex> playerCellClicks;
+    std::vector<CellIndex> computerCellClicks;
+    std::vector<int> moveShipPicks;
+
     Module1 shared;
     RecordingMessageBoxes messages;
     RecordingProgramEnd programEnd;
     CountingRandom random;
     Platform platform{messages, programEnd, random};
     std::unique_ptr<Form1> form1;
+
+private:
+    bool watchingComputer_ = false;
 };

@@ -76,11 +76,12 @@ std::vector<std::string> Invariants::AfterEvent(const EventFacts& facts) {
     broken_.clear();
     endedThisEvent_ = false;
     Form2* computer = session_.Computer();
-    CheckPlacedFleet(facts);
+    CheckClicks(facts);
+    CheckPlacedFleet();
     CheckBoardsMatchFleets(computer);
-    CheckPlacementBoard(facts);
-    CheckShots(facts, computer);
-    CheckMessages(facts);
+    CheckPlacementBoard();
+    CheckShots(computer);
+    CheckMessages();
     CheckCounters(computer);
     CheckColours(computer);
     CheckScreens(computer);
@@ -90,10 +91,42 @@ std::vector<std::string> Invariants::AfterEvent(const EventFacts& facts) {
     for (int ship = 0; ship < FleetSize; ++ship) {
         placedBefore_.at(Slot(ship)) = session_.form1->PlacedShip(ship).placed;
     }
+    session_.ForgetClicks();
+    session_.WatchComputerCells();
     return broken_;
 }
 
-void Invariants::CheckPlacedFleet(const EventFacts& facts) {
+void Invariants::CheckClicks(const EventFacts& facts) {
+    // A cell gets a click when the pointer is pressed and let go over it, and
+    // for nothing else: not for a drag, a right click or a click elsewhere.
+    const auto check = [this, &facts](const std::vector<CellIndex>& seen, CellIndex meant,
+                                      const char* board) {
+        if (seen.size() > 1) {
+            Break("one event clicked " + std::to_string(seen.size()) + " cells of the " + board + " board");
+        }
+        const CellIndex got = seen.empty() ? NoCell : seen.front();
+        if (!facts.clicksUnforeseen && got != meant) {
+            Break(std::string("the event meant to click ") + board + " cell " + std::to_string(meant) +
+                  " and clicked " + std::to_string(got));
+        }
+        return got;
+    };
+    const CellIndex playerCell = check(session_.playerCellClicks, facts.playerCell, "player");
+    firedAt_ = check(session_.computerCellClicks, facts.computerCell, "computer");
+    droppedAt_ = session_.form1->BattleStarted() ? NoCell : playerCell;
+
+    const std::vector<int>& picks = session_.moveShipPicks;
+    movedShip_ = picks.empty() ? -1 : picks.front();
+    if (picks.size() > 1) {
+        Break("one event picked " + std::to_string(picks.size()) + " items of \"Modifica Posizione\"");
+    }
+    if (!facts.clicksUnforeseen && movedShip_ != facts.movedShip) {
+        Break("the event meant to pick ship " + std::to_string(facts.movedShip) +
+              " in \"Modifica Posizione\" and picked " + std::to_string(movedShip_));
+    }
+}
+
+void Invariants::CheckPlacedFleet() {
     const Form1& form1 = *session_.form1;
     std::array<int, GridEntries> owner{};
     owner.fill(-1);
@@ -126,17 +159,17 @@ void Invariants::CheckPlacedFleet(const EventFacts& facts) {
         const bool before = placedBefore_.at(Slot(ship));
         if (placement.placed && !before) {
             ++shipsPlacedThisEvent_;
-            if (facts.droppedAt == NoCell) {
+            if (droppedAt_ == NoCell) {
                 Break(where + " was placed without a click on the board");
-            } else if (placement.cells.at(0) != facts.droppedAt) {
-                Break(where + " was placed by a click on cell " + std::to_string(facts.droppedAt) +
+            } else if (placement.cells.at(0) != droppedAt_) {
+                Break(where + " was placed by a click on cell " + std::to_string(droppedAt_) +
                       ", not from it");
             }
         }
-        if (!placement.placed && before && facts.movedShip != ship) {
+        if (!placement.placed && before && movedShip_ != ship) {
             Break(where + " left the board without being picked in \"Modifica Posizione\"");
         }
-        if (facts.movedShip == ship && placement.placed) {
+        if (movedShip_ == ship && placement.placed) {
             Break(where + " stayed on the board although picked in \"Modifica Posizione\"");
         }
     }
@@ -215,10 +248,10 @@ void Invariants::CheckBoardsMatchFleets(Form2* computer) {
     }
 }
 
-void Invariants::CheckPlacementBoard(const EventFacts& facts) {
+void Invariants::CheckPlacementBoard() {
     // A click on the board and a pick in "Modifica Posizione" repaint it: then
     // it shows the placed ships and nothing else, previews included.
-    if (facts.droppedAt == NoCell && facts.movedShip < 0) {
+    if (droppedAt_ == NoCell && movedShip_ < 0) {
         return;
     }
     const Form1& form1 = *session_.form1;

@@ -12,14 +12,17 @@
 
 class Form2;
 
-// What the player knows of the event just fed that the windows cannot tell.
+// What the player meant the event just fed to do, which the windows cannot
+// tell: the cell it clicks on either board, if any, and the ship whose
+// enabled "Modifica Posizione" item it picks. A double click is one click on
+// the cells (Qt makes its second press a double-click event, which they
+// ignore). What a click given while a menu is open reaches is up to Qt and to
+// where the menu lies: such an event leaves its clicks and picks unforeseen.
 struct EventFacts {
-    // A click, or a double click (Qt makes its second press a double-click
-    // event, which the cells ignore: one Click), on a cell of the computer
-    // window while it showed, or of the player's board before "Ok".
-    CellIndex firedAt = NoCell;
-    CellIndex droppedAt = NoCell;
-    int movedShip = -1; // the ship whose enabled "Modifica Posizione" item was picked
+    CellIndex playerCell = NoCell;
+    CellIndex computerCell = NoCell;
+    int movedShip = -1;
+    bool clicksUnforeseen = false;
 };
 
 // The rules no sequence of input may break, checked after every event:
@@ -50,12 +53,13 @@ public:
 
 private:
     // The fleets and the placement (Invariants.cpp).
-    void CheckPlacedFleet(const EventFacts& facts);
+    void CheckClicks(const EventFacts& facts);
+    void CheckPlacedFleet();
     void CheckBoardsMatchFleets(Form2* computer);
-    void CheckPlacementBoard(const EventFacts& facts);
+    void CheckPlacementBoard();
     // Shots, counters, colours, messages and the end (InvariantsBattle.cpp).
-    void CheckShots(const EventFacts& facts, Form2* computer);
-    void CheckMessages(const EventFacts& facts);
+    void CheckShots(Form2* computer);
+    void CheckMessages();
     void CheckCounters(Form2* computer);
     void CheckColours(Form2* computer);
     void CheckScreens(Form2* computer);
@@ -70,6 +74,12 @@ private:
     Grid computerBefore_{};
     std::array<bool, FleetSize> placedBefore_{};
     std::size_t messagesSeen_ = 0;
+
+    // The cells the event clicked, as the windows got the clicks: a drop on
+    // the player's board before "Ok", a shot at the computer's.
+    CellIndex droppedAt_ = NoCell;
+    CellIndex firedAt_ = NoCell;
+    int movedShip_ = -1;
 
     // What the game so far adds up to.
     int shipsPlacedThisEvent_ = 0;

@@ -51,7 +51,7 @@ bool IsPlacementMessage(const QString& prompt) {
 
 } // namespace
 
-void Invariants::CheckShots(const EventFacts& facts, Form2* computer) {
+void Invariants::CheckShots(Form2* computer) {
     const Module1& shared = session_.shared;
     int newComputerShots = 0;
     int newPlayerShots = 0;
@@ -71,20 +71,20 @@ void Invariants::CheckShots(const EventFacts& facts, Form2* computer) {
     }
     computerShots_ += newPlayerShots;
 
-    const std::string clicked = "the click on computer cell " + std::to_string(facts.firedAt);
-    if (facts.firedAt == NoCell) {
+    const std::string clicked = "the click on computer cell " + std::to_string(firedAt_);
+    if (firedAt_ == NoCell) {
         if (newComputerShots != 0 || newPlayerShots != 0) {
             Break(std::to_string(newComputerShots) + " computer and " + std::to_string(newPlayerShots) +
                   " player cells were fired at without a click on the computer's board");
         }
     } else {
         ++playerShots_;
-        if (computerBefore_.at(Slot(facts.firedAt)).shot) {
+        if (computerBefore_.at(Slot(firedAt_)).shot) {
             if (newComputerShots != 0 || newPlayerShots != 0) {
                 Break(clicked + ", fired at before, fired again");
             }
         } else {
-            if (newComputerShots != 1 || !shared.ComputerGrid.at(Slot(facts.firedAt)).shot) {
+            if (newComputerShots != 1 || !shared.ComputerGrid.at(Slot(firedAt_)).shot) {
                 Break(clicked + " set " + std::to_string(newComputerShots) +
                       " shot flags, not its own alone");
             }
@@ -109,7 +109,7 @@ void Invariants::CheckShots(const EventFacts& facts, Form2* computer) {
     }
 }
 
-void Invariants::CheckMessages(const EventFacts& facts) {
+void Invariants::CheckMessages() {
     const auto& shown = session_.messages.shown;
     int placementMessages = 0;
     int usedCellMessages = 0;
@@ -156,14 +156,14 @@ void Invariants::CheckMessages(const EventFacts& facts) {
     }
     messagesSeen_ = shown.size();
 
-    const bool usedCellClick = facts.firedAt != NoCell && computerBefore_.at(Slot(facts.firedAt)).shot;
+    const bool usedCellClick = firedAt_ != NoCell && computerBefore_.at(Slot(firedAt_)).shot;
     if (usedCellMessages != (usedCellClick ? 1 : 0)) {
         Break(std::to_string(usedCellMessages) + " \"CASELLA GIA UTILIZZATA\" messages for " +
               (usedCellClick ? "a click on a used cell" : "an event that fired at no used cell"));
     }
     // A click that places a ship brings no message; every other click on the
     // board before "Ok" says why it placed nothing.
-    const int refusedDrops = facts.droppedAt != NoCell && shipsPlacedThisEvent_ == 0 ? 1 : 0;
+    const int refusedDrops = droppedAt_ != NoCell && shipsPlacedThisEvent_ == 0 ? 1 : 0;
     if (placementMessages != refusedDrops) {
         Break(std::to_string(placementMessages) + " placement messages for " +
               (refusedDrops != 0 ? "a refused drop" : "an event that refused no drop"));

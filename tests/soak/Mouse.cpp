@@ -50,10 +50,21 @@ void DoubleClick(QWidget& widget) {
     QTest::mouseDClick(&widget, Qt::LeftButton);
 }
 
+void RightClick(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::RightButton);
+}
+
 void Drag(QWidget& from, QWidget& to) {
     QTest::mousePress(&from, Qt::LeftButton);
     QTest::mouseMove(&to, to.rect().center());
     QTest::mouseRelease(&to, Qt::LeftButton);
+}
+
+void WobblyClick(QWidget& widget, QWidget& strayOnto) {
+    QTest::mousePress(&widget, Qt::LeftButton);
+    QTest::mouseMove(&strayOnto, strayOnto.rect().center());
+    QTest::mouseMove(&widget, widget.rect().center());
+    QTest::mouseRelease(&widget, Qt::LeftButton);
 }
 
 bool Choose(QMenu& menu, QAction& item) {
@@ -69,6 +80,12 @@ void OpenAndDismiss(QMenu& menu) {
     if (Open(menu)) {
         CloseIfOpen(menu);
     }
+}
+
+void ClickWithMenuOpen(QMenu& menu, QWidget& widget) {
+    static_cast<void>(Open(menu));
+    Click(widget);
+    CloseIfOpen(menu);
 }
 
 void CloseOpenMenus() {

@@ -19,8 +19,11 @@ void ClickAt(QWidget& widget, QPoint at);
 void ClickOption(QWidget& option);
 // Qt turns the second press into a double-click event.
 void DoubleClick(QWidget& widget);
+void RightClick(QWidget& widget);
 // Presses over one widget and lets go over another of the same window.
 void Drag(QWidget& from, QWidget& to);
+// Presses over the widget, strays onto another and comes back to let go: a click.
+void WobblyClick(QWidget& widget, QWidget& strayOnto);
 
 // Opens the menu (its Click comes first) and clicks the item; the menu closes
 // if the item was disabled, as a person would close it. A menu disabled on
@@ -28,6 +31,8 @@ void Drag(QWidget& from, QWidget& to);
 bool Choose(QMenu& menu, QAction& item);
 // Opens the menu and closes it again without a choice.
 void OpenAndDismiss(QMenu& menu);
+// Opens the menu and, while it is open, clicks the widget.
+void ClickWithMenuOpen(QMenu& menu, QWidget& widget);
 // Closes whatever menu a click or a move over the menu bar left open.
 void CloseOpenMenus();
 

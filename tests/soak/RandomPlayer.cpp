@@ -69,6 +69,8 @@ const char* OutcomeName(GameOutcome outcome) {
         return "defeat";
     case GameOutcome::EndedEarly:
         return "ended early";
+    case GameOutcome::Stopped:
+        return "stopped at a broken rule";
     case GameOutcome::Unfinished:
         break;
     }
@@ -128,7 +130,9 @@ GameResult RandomPlayer::PlayOneGame() {
 
     result.playerShots = rules.PlayerShots();
     result.computerShots = rules.ComputerShots();
-    if (rules.Won()) {
+    if (result.failure) {
+        result.outcome = GameOutcome::Stopped;
+    } else if (rules.Won()) {
         result.outcome = GameOutcome::Victory;
     } else if (rules.Lost()) {
         result.outcome = GameOutcome::Defeat;

@@ -12,6 +12,7 @@ enum class GameOutcome {
     Defeat,     // the defeat message came
     EndedEarly, // "Esci" or closing the window before either
     Unfinished, // still going after RandomPlayer::MaxEvents events
+    Stopped,    // stopped at the first broken rule
 };
 const char* OutcomeName(GameOutcome outcome);
 

@@ -34,7 +34,8 @@ int SoakGames() {
 std::string Describe(const SoakFailure& failure) {
     std::ostringstream text;
     text << "seed " << failure.seed << ", event " << failure.event << " (" << failure.eventDescription
-         << "): " << failure.rule;
+         << "): " << failure.rule << "\n  replay: evoduru-soak --games 1 --seed " << failure.seed
+         << " --trace";
     return text.str();
 }
 
@@ -149,12 +150,12 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
             mouse::MoveOnto(form1.PlayerCell(static_cast<CellIndex>(2 + 2 * ship)));
             expectClean({});
             mouse::Click(form1.PlayerCell(static_cast<CellIndex>(2 + 2 * ship)));
-            expectClean({NoCell, static_cast<CellIndex>(2 + 2 * ship)});
+            expectClean({static_cast<CellIndex>(2 + 2 * ship)});
         }
         mouse::Click(form1.OkButton());
         expectClean({});
         mouse::Click(*session.Computer()->Board().LBLCella.at(50));
-        expectClean({50});
+        expectClean({NoCell, 50});
 
         c.corrupt(session);
         const std::vector<std::string> broken = rules.AfterEvent({});

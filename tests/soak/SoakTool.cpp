@@ -106,7 +106,7 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
 struct Totals {
     long games = 0;
     long events = 0;
-    std::array<long, 4> outcomes{};
+    std::array<long, 5> outcomes{};
     std::vector<std::string> failures;
     long long slowestNs = 0;
     std::string slowest;
@@ -244,6 +244,9 @@ int main(int argc, char** argv) {
     std::printf("invariant failures: %zu\n", totals.failures.size());
     for (const std::string& failure : totals.failures) {
         std::printf("  %s\n", failure.c_str());
+    }
+    if (!totals.failures.empty()) {
+        std::printf("  (replay one: evoduru-soak --games 1 --seed S --trace)\n");
     }
     std::printf("slowest event:      %.2f ms, %s\n", static_cast<double>(totals.slowestNs) / 1e6,
                 totals.slowest.c_str());
