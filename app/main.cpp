@@ -10,8 +10,7 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // The splash is the first thing shown: its decode runs while the
     // windows are built.
