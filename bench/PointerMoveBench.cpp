@@ -48,7 +48,7 @@ void PointerMove(benchmark::State& state) {
 
     Samples samples;
     for (auto _ : state) {
-        TimeEvent(state, samples, moveOn);
+        samples.Add(TimeEvent(state, moveOn));
     }
     samples.Report(state);
 
@@ -68,10 +68,10 @@ void FirstPointerMove(benchmark::State& state) {
         GameSession game;
         game.Start();
         game.Select(0, true);
-        TimeEvent(state, samples, [&] {
+        samples.Add(TimeEvent(state, [&] {
             game.MoveTo(CellAt(5, 5));
             GameSession::Paint();
-        });
+        }));
     }
     samples.Report(state);
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -28,25 +29,26 @@ public:
         return seconds_.at(at);
     }
 
-    // Median and 99th percentile as counters in microseconds.
-    void Report(benchmark::State& state) {
-        state.counters["median_us"] = Quantile(0.5) * 1e6;
-        state.counters["p99_us"] = Quantile(0.99) * 1e6;
-        state.counters["max_us"] = Quantile(1.0) * 1e6;
+    // Median, 99th percentile and worst as counters in microseconds, their
+    // names after prefix.
+    void Report(benchmark::State& state, const std::string& prefix = "") {
+        state.counters[prefix + "median_us"] = Quantile(0.5) * 1e6;
+        state.counters[prefix + "p99_us"] = Quantile(0.99) * 1e6;
+        state.counters[prefix + "max_us"] = Quantile(1.0) * 1e6;
     }
 
 private:
     std::vector<double> seconds_;
 };
 
-// Times one event and hands it to both Google Benchmark's manual timing and
-// the samples.
-template <typename Event> void TimeEvent(benchmark::State& state, Samples& samples, Event&& event) {
+// Times one event for Google Benchmark's manual timing and returns its time.
+template <typename Event>
+std::chrono::steady_clock::duration TimeEvent(benchmark::State& state, Event&& event) {
     const auto start = std::chrono::steady_clock::now();
     event();
     const auto elapsed = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
-    samples.Add(elapsed);
+    return elapsed;
 }
 
 } // namespace bench

@@ -47,7 +47,8 @@ public:
         GameSession::Paint();
     }
 
-    [[nodiscard]] bool Over() const { return game.GameOver() || fired == targets.size(); }
+    [[nodiscard]] bool GameOver() const { return game.GameOver(); }
+    [[nodiscard]] bool Over() const { return GameOver() || fired == targets.size(); }
     [[nodiscard]] std::size_t Fired() const { return fired; }
 
 private:
@@ -56,20 +57,24 @@ private:
     std::size_t fired = 0;
 };
 
-// Every shot of as many battles as it takes; the one that ends a battle,
-// with its message and the end screen, counts too.
+// Every shot of as many battles as it takes. The one that ends a battle
+// brings its message and the end screen, which covers the player window
+// again: it is timed apart (end_*), and the mean counts it too.
 void Shot(benchmark::State& state) {
     std::uint32_t seed = 1;
     auto battle = std::make_unique<Battle>(seed);
     Samples samples;
+    Samples lastShots;
     for (auto _ : state) {
         if (battle->Over()) {
             battle = std::make_unique<Battle>(++seed);
         }
         IndexedLabel& cell = battle->Aim();
-        TimeEvent(state, samples, [&] { Battle::Fire(cell); });
+        const auto elapsed = TimeEvent(state, [&] { Battle::Fire(cell); });
+        (battle->GameOver() ? lastShots : samples).Add(elapsed);
     }
     samples.Report(state);
+    lastShots.Report(state, "end_");
 
     // Counted apart, so that counting costs the timed shots nothing.
     constexpr int countedShots = 20;
