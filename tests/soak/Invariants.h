@@ -26,6 +26,9 @@ struct EventFacts {
 };
 
 // The rules no sequence of input may break, checked after every event:
+//  - a click reaches the cell it was given on, and nothing else clicks one;
+//    a ship is placed only by a click, from the cell clicked, and taken off
+//    only by its pick in "Modifica Posizione";
 //  - every ship, the player's (placed, and on the board after "Ok") and the
 //    computer's, lies on exactly its length of cells in one straight line,
 //    and no two ships share a cell;
@@ -34,7 +37,9 @@ struct EventFacts {
 //    exactly one computer shot at a cell not fired at before, and control
 //    comes back with the turn the player's;
 //  - the counters of cells left and ships sunk, the status squares, the sunk
-//    markers and the colours of both boards agree with the boards;
+//    markers and the colours of both boards agree with the boards; before
+//    "Ok", a click or a pick repaints the player's board with the placed
+//    ships alone;
 //  - the messages are the ones a click may bring, and the shots they count
 //    are the shots fired;
 //  - the end screen comes once, with the end of the game, and only then.
