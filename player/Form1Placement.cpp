@@ -72,15 +72,12 @@ void Form1::CMDannulla_Click() {
     EndShipSelection();
 }
 
-void Form1::LBLCella_Click(int index) {
+void Form1::LBLCella_Click(int /*index*/) {
     // The battle's marks on this board must stay: the board takes no more
     // placements once the fleet has been handed over.
     if (battleStarted) {
         return;
     }
-    // The first click after a menu closed can come before any move onto the
-    // cell: it is a move onto it first, so the ship goes where it is clicked.
-    LBLCella_MouseMove(index);
     CheckPlacementOutcome();
     if (placementOk) {
         StoreShipPlacement();

@@ -9,6 +9,11 @@ IndexedLabel::IndexedLabel(QWidget* parent, int index)
 }
 
 void IndexedLabel::mousePressEvent(QMouseEvent* event) {
+    // A press tells where the pointer is. While a popup menu was open the
+    // labels heard of no move, so the press that follows its closing may be
+    // the first news of the pointer on this label: it is a move onto it, as
+    // it always comes before the click.
+    emit MouseMove(index_);
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }

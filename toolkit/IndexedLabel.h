@@ -5,7 +5,8 @@
 // A member of a control array of labels: Click and MouseMove carry the
 // label's index. A click is a left press and release inside the label; a
 // move is reported while the pointer is over the label, with or without a
-// pressed button.
+// pressed button, and on every press, so a click always follows a move onto
+// its label.
 class IndexedLabel : public ColourBox {
     Q_OBJECT
 public:
