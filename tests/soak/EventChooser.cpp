@@ -2,6 +2,7 @@
 // phase the event a player who means to finish would give next.
 #include "EventChooser.h"
 
+#include "Names.h"
 #include "computer/Form2.h"
 #include "model/Ships.h"
 
@@ -9,18 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <sstream>
-
-namespace {
-
-std::size_t Slot(int n) {
-    return static_cast<std::size_t>(n);
-}
-
-std::string ShipName(int ship) {
-    return std::string(Ships.at(Slot(ship)).optionCaption);
-}
-
-} // namespace
 
 std::string CellName(int cell) {
     const CellSplit at = SplitCellIndex(cell);

@@ -3,6 +3,7 @@
 // double clicks, menus opened and left, windows closed.
 #include "EventChooser.h"
 #include "Mouse.h"
+#include "Names.h"
 #include "computer/Form2.h"
 #include "toolkit/IndexedLabel.h"
 
@@ -13,10 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-std::size_t Slot(int n) {
-    return static_cast<std::size_t>(n);
-}
 
 std::string PointName(QPoint at) {
     return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";

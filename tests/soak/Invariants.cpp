@@ -2,23 +2,12 @@
 // placement's own bookkeeping. The battle's rules are in InvariantsBattle.cpp.
 #include "Invariants.h"
 
+#include "Names.h"
 #include "computer/Form2.h"
 #include "toolkit/ColourBox.h"
 
 #include <algorithm>
 #include <sstream>
-
-namespace {
-
-std::size_t Slot(int n) {
-    return static_cast<std::size_t>(n);
-}
-
-std::string ShipName(int ship) {
-    return std::string(Ships.at(Slot(ship)).optionCaption);
-}
-
-} // namespace
 
 std::string DescribeCells(const std::array<CellIndex, LongestShip>& cells) {
     std::ostringstream text;

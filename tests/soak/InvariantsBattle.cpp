@@ -1,16 +1,13 @@
 // The rules of the battle: shots and their answers, the counters and what
 // shows them, the messages, and the end of the game.
 #include "Invariants.h"
+#include "Names.h"
 #include "computer/Form2.h"
 #include "toolkit/ColourBox.h"
 
 #include <QPushButton>
 
 namespace {
-
-std::size_t Slot(int n) {
-    return static_cast<std::size_t>(n);
-}
 
 // The colours of the battle, written out rather than read from the palette.
 constexpr Colour HitRed = Rgb(255, 0, 0);
