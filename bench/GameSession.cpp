@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "toolkit/IndexedLabel.h"
+#include "tools/PlayerInput.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -24,16 +25,15 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Click(QWidget& widget) {
-    QTest::mouseClick(&widget, Qt::LeftButton);
+    input::Click(widget);
 }
 
 void GameSession::ClickOption(QWidget& option) {
-    // On the round indicator: always inside the option's hit area.
-    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    input::ClickOption(option);
 }
 
 void GameSession::MoveOnto(QWidget& widget) {
-    QTest::mouseMove(&widget, widget.rect().center());
+    input::MoveOnto(widget);
 }
 
 void GameSession::Paint() {
@@ -45,37 +45,25 @@ void GameSession::Start() const {
 }
 
 void GameSession::MoveTo(int cell) const {
-    MoveOnto(form1->PlayerCell(static_cast<CellIndex>(cell)));
+    input::MoveTo(*form1, cell);
 }
 
 void GameSession::ClickCell(int cell) const {
-    Click(form1->PlayerCell(static_cast<CellIndex>(cell)));
+    input::ClickCell(*form1, cell);
 }
 
 void GameSession::Select(int ship, bool across) const {
-    ClickOption(form1->ShipOption(ship));
-    ClickOption(across ? static_cast<QWidget&>(form1->HorizontalOption())
-                       : static_cast<QWidget&>(form1->VerticalOption()));
+    input::SelectShip(*form1, ship, across);
 }
 
 bool GameSession::Place(int ship, int cell, bool across) const {
-    Select(ship, across);
-    // The preview follows moves onto a new cell only.
-    if (form1->LastSeenCell() == cell) {
-        MoveTo(cell == FirstCell ? FirstCell + 1 : FirstCell);
-    }
-    MoveTo(cell);
     const std::size_t before = messages.shown.size();
-    ClickCell(cell);
+    input::Place(*form1, ship, cell, across);
     return messages.shown.size() == before;
 }
 
 void GameSession::PlaceStandardFleet(int skip) const {
-    for (int ship = 0; ship < FleetSize; ++ship) {
-        if (ship != skip) {
-            Place(ship, 1 + 2 * ship, true);
-        }
-    }
+    input::PlaceStandardFleet(*form1, skip);
 }
 
 void GameSession::StartBattle() const {

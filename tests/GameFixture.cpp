@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "toolkit/ColourBox.h"
+#include "tools/PlayerInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,30 +29,21 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::Click(QWidget& widget) {
-    QTest::mouseClick(&widget, Qt::LeftButton);
+    input::Click(widget);
 }
 
 void GameFixture::ClickOption(QWidget& option) {
-    // On the round indicator: always inside the option's hit area.
-    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+    input::ClickOption(option);
 }
 
 void GameFixture::MoveOnto(QWidget& widget) {
-    QTest::mouseMove(&widget, widget.rect().center());
+    input::MoveOnto(widget);
 }
 
 void GameFixture::Choose(QMenu& menu, QAction& item) {
-    menu.popup(menu.parentWidget() != nullptr ? menu.parentWidget()->mapToGlobal(QPoint(0, 0))
-                                              : QPoint(0, 0));
-    if (!QTest::qWaitForWindowExposed(&menu)) {
+    if (!input::Choose(menu, item)) {
         ADD_FAILURE() << "menu did not open";
-        return;
     }
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
-    if (menu.isVisible()) {
-        menu.close(); // the item was disabled
-    }
-    QApplication::processEvents();
 }
 
 void GameFixture::StartWithButton() {
@@ -59,11 +51,11 @@ void GameFixture::StartWithButton() {
 }
 
 void GameFixture::MoveTo(int cell) {
-    MoveOnto(form1->PlayerCell(static_cast<CellIndex>(cell)));
+    input::MoveTo(*form1, cell);
 }
 
 void GameFixture::ClickCell(int cell) {
-    Click(form1->PlayerCell(static_cast<CellIndex>(cell)));
+    input::ClickCell(*form1, cell);
 }
 
 void GameFixture::MoveOffTheCell(int cell) {
@@ -81,19 +73,11 @@ void GameFixture::SetHorizontal(bool across) {
 }
 
 void GameFixture::Place(int ship, int cell, bool across) {
-    SelectShip(ship);
-    SetHorizontal(across);
-    if (form1->LastSeenCell() == cell) {
-        MoveOffTheCell(cell);
-    }
-    MoveTo(cell);
-    ClickCell(cell);
+    input::Place(*form1, ship, cell, across);
 }
 
 void GameFixture::PlaceStandardFleet() {
-    for (int ship = 0; ship < FleetSize; ++ship) {
-        Place(ship, 1 + 2 * ship, true);
-    }
+    input::PlaceStandardFleet(*form1);
 }
 
 void GameFixture::StartBattle() {
@@ -101,9 +85,7 @@ void GameFixture::StartBattle() {
 }
 
 void GameFixture::FireAt(int cell) {
-    IndexedLabel& label = *form1->TheForm2().Board().LBLCella.at(static_cast<std::size_t>(cell));
-    MoveOnto(label);
-    Click(label);
+    input::FireAt(*form1, cell);
 }
 
 Colour GameFixture::CellColour(int cell) const {
