@@ -8,10 +8,7 @@
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler(QuietOffscreenNotes);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PrepareOffscreenPlatform();
     QApplication application(argc, argv);
     look::Apply();
     benchmark::Initialize(&argc, argv);

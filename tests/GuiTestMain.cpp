@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler(QuietOffscreenNotes);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PrepareOffscreenPlatform();
     QApplication application(argc, argv);
     look::Apply();
     ::testing::InitGoogleTest(&argc, argv);

@@ -12,3 +12,12 @@ inline void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& contex
     }
     qt_message_output(type, context, message);
 }
+
+// Before the application object exists: the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise, and its noise filtered out.
+inline void PrepareOffscreenPlatform() {
+    qInstallMessageHandler(QuietOffscreenNotes);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
