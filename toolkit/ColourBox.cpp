@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTransform>
+#include <utility>
 
 namespace {
 
@@ -75,19 +76,11 @@ void ColourBox::SetCaption(const QString& caption) {
     update();
 }
 
-void ColourBox::SetPicture(const QPixmap& normal, const QPixmap& doubled) {
-    picture_ = normal;
-    picture2x_ = doubled;
-    fetchPicture2x_ = nullptr;
-    if (!picture2x_.isNull()) {
-        picture2x_.setDevicePixelRatio(2.0);
-    }
-    update();
-}
-
 void ColourBox::SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled) {
-    SetPicture(normal);
+    picture_ = normal;
+    picture2x_ = QPixmap();
     fetchPicture2x_ = std::move(fetchDoubled);
+    update();
 }
 
 const QPixmap& ColourBox::Picture2x() {

@@ -29,12 +29,11 @@ public:
     void SetCaption(const QString& caption);
     [[nodiscard]] const QString& Caption() const { return caption_; }
 
-    // The picture at 1x and, if there is one, drawn at twice the resolution
-    // for scaled screens; both cover the same logical area.
-    void SetPicture(const QPixmap& normal, const QPixmap& doubled = {});
-    // The same, with the picture for scaled screens fetched on the first
-    // paint that needs it: at 100 % it is never decoded.
-    void SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled);
+    // The picture at 1x and, if there is one, the source of the same picture
+    // drawn at twice the resolution for scaled screens, covering the same
+    // logical area. It is fetched on the first paint that needs it: at 100 %
+    // it is never decoded.
+    void SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled = {});
     [[nodiscard]] bool HasPicture() const { return !picture_.isNull(); }
 
     // Disabled text boxes draw their caption in the grey text colour.
