@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,8 @@ inline constexpr int BoardSide = 10;
 inline constexpr CellIndex FirstCell = 1;
 inline constexpr CellIndex LastCell = 100;
 inline constexpr CellIndex NoCell = 0;
+// Tables indexed by cell keep slot 0 unused.
+inline constexpr std::size_t CellSlots = LastCell + 1;
 
 constexpr bool IsOnBoard(int cell) {
     return cell >= FirstCell && cell <= LastCell;
@@ -58,4 +61,12 @@ constexpr int CellRight(int n) {
 }
 constexpr int CellLeft(int n) {
     return n - ColumnStep;
+}
+
+// A uniform draw r in [0, 1) as a cell: floor(r * 99) + 1, so 1..99. The last
+// cell is never drawn; no ship of two or more cells can start there, and the
+// computer's search reaches it only when nothing else is left.
+inline constexpr int DrawnCells = LastCell - 1;
+inline int CellFromDraw(float r) {
+    return static_cast<int>(std::floor(static_cast<double>(r) * DrawnCells)) + 1;
 }

@@ -14,8 +14,7 @@ struct GridCell {
 };
 
 // Indexed by CellIndex; entry 0 is never used.
-inline constexpr std::size_t GridEntries = 101;
-static_assert(GridEntries == LastCell + 1);
+inline constexpr std::size_t GridEntries = CellSlots;
 using Grid = std::array<GridCell, GridEntries>;
 
 inline constexpr int PaletteSize = 15;

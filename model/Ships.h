@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <string_view>
 
 // The fleet, by ship index 0..4 (the index of its option and menu item); its
@@ -12,8 +14,6 @@ struct ShipInfo {
 };
 
 inline constexpr int FleetSize = 5;
-inline constexpr int LongestShip = 5;
-inline constexpr int FleetCells = 2 + 3 + 3 + 4 + 5;
 
 inline constexpr std::array<ShipInfo, FleetSize> Ships = {{
     {"Sottomarino", "Sottomarino", 2},
@@ -22,6 +22,23 @@ inline constexpr std::array<ShipInfo, FleetSize> Ships = {{
     {"Fregata", "Fregata", 4},
     {"Porta-Aerei", "PortaAerei", 5},
 }};
+
+// Everything else about the fleet follows from the catalogue.
+inline constexpr int LongestShip =
+    std::max_element(Ships.begin(), Ships.end(), [](const ShipInfo& a, const ShipInfo& b) {
+        return a.length < b.length;
+    })->length;
+inline constexpr int FleetCells = std::accumulate(
+    Ships.begin(), Ships.end(), 0, [](int sum, const ShipInfo& ship) { return sum + ship.length; });
+
+// Ship lengths by ship index, and tables indexed by ship number 1..5 (slot 0 unused).
+inline constexpr std::array<int, FleetSize> ShipLengths = [] {
+    std::array<int, FleetSize> lengths{};
+    std::transform(Ships.begin(), Ships.end(), lengths.begin(),
+                   [](const ShipInfo& ship) { return ship.length; });
+    return lengths;
+}();
+inline constexpr std::size_t ShipNumberSlots = FleetSize + 1;
 
 // The value of the selected-ship field while no ship is selected.
 inline constexpr int NoShipSelected = 7;

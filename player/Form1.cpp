@@ -73,12 +73,16 @@ QString Text(std::string_view text) {
 
 Form1::Form1(Module1& shared, Platform& platform)
     : shared(shared)
-    , platform(platform) {
+    , platform(platform)
+    , host(platform)
+    , placement(shared, host, *this) {
     setWindowTitle(QStringLiteral("D i v a r  E v o d u r u "));
     setWindowIcon(pictures::PlayerIcon());
     BuildControls();
     ConnectEvents();
-    Form_Load();
+    // The rules ran the window's load already: show what it set.
+    placement.Attach(*this);
+    ShowEverything();
 }
 
 Form1::~Form1() = default;
@@ -125,10 +129,8 @@ void Form1::BuildFleetFrame(QWidget* client) {
 
     CMDOk = new QPushButton(QStringLiteral("Ok"), Frame1);
     CMDOk->setGeometry(twips::ToPixels(120, 3600, 975, 255));
-    CMDOk->setEnabled(false);
     CMDannulla = new QPushButton(QStringLiteral("Annulla"), Frame1);
     CMDannulla->setGeometry(twips::ToPixels(1200, 3600, 975, 255));
-    CMDannulla->setEnabled(false);
 }
 
 void Form1::BuildStatusPanel(QWidget* client) {
@@ -201,114 +203,75 @@ void Form1::BuildMenus() {
 }
 
 void Form1::ConnectEvents() {
-    connect(CMDIncomincia, &QPushButton::clicked, this, &Form1::CMDIncomincia_Click);
-    connect(MNTNuova, &QAction::triggered, this, &Form1::MNTNuova_Click);
-    connect(EdtEsci, &QAction::triggered, this, &Form1::EdtEsci_Click);
+    connect(CMDIncomincia, &QPushButton::clicked, this, [this] { placement.PressStartButton(); });
+    connect(MNTNuova, &QAction::triggered, this, [this] { placement.ChooseNewGame(); });
+    connect(EdtEsci, &QAction::triggered, this, [this] { placement.ChooseExit(); });
     // The menu's Click comes before its items are shown.
-    connect(EDTModifica, &QMenu::aboutToShow, this, &Form1::EDTModifica_Click);
+    connect(EDTModifica, &QMenu::aboutToShow, this, [this] { placement.OpenMoveShipMenu(); });
     for (int i = 0; i < FleetSize; ++i) {
-        connect(EDTNave.at(Slot(i)), &QAction::triggered, this, [this, i] { EDTNave_Click(i); });
-        connect(OPTNave.at(Slot(i)), &OptionButton::Click, this, [this, i] { OPTNave_Click(i); });
+        connect(EDTNave.at(Slot(i)), &QAction::triggered, this, [this, i] { placement.PickShipToMove(i); });
+        // The option has already changed itself: if the rules refuse, show
+        // their state again.
+        connect(OPTNave.at(Slot(i)), &OptionButton::Click, this, [this, i] {
+            placement.ChooseShip(i);
+            ControlsChanged();
+        });
     }
-    connect(OPTOrizzontale, &OptionButton::Click, this, &Form1::OPTOrizzontale_Click);
-    connect(OPTVerticale, &OptionButton::Click, this, &Form1::OPTVerticale_Click);
-    connect(CMDannulla, &QPushButton::clicked, this, &Form1::CMDannulla_Click);
-    connect(CMDOk, &QPushButton::clicked, this, &Form1::CMDOk_Click);
+    connect(OPTOrizzontale, &OptionButton::Click, this, [this] {
+        placement.ChooseOrientation(true);
+        ControlsChanged();
+    });
+    connect(OPTVerticale, &OptionButton::Click, this, [this] {
+        placement.ChooseOrientation(false);
+        ControlsChanged();
+    });
+    connect(CMDannulla, &QPushButton::clicked, this, [this] { placement.Cancel(); });
+    connect(CMDOk, &QPushButton::clicked, this, [this] { placement.ConfirmFleet(); });
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(Slot(cell));
-        connect(label, &IndexedLabel::Click, this, &Form1::LBLCella_Click);
-        connect(label, &IndexedLabel::MouseMove, this, &Form1::LBLCella_MouseMove);
+        connect(label, &IndexedLabel::Click, this,
+                [this](int index) { placement.Activate(static_cast<CellIndex>(index)); });
+        connect(label, &IndexedLabel::MouseMove, this,
+                [this](int index) { placement.PointAt(static_cast<CellIndex>(index)); });
     }
-}
-
-void Form1::Form_Load() {
-    for (OptionButton* option : OPTNave) {
-        option->SetValue(false);
-    }
-    OPTOrizzontale->SetValue(true); // its Click sets horizontal
-    OPTVerticale->SetValue(false);
-    lastCell = 0;
-    previewValid = false;
-    selectedShip = NoShipSelected;
-    shared.InitPalette();
-}
-
-void Form1::CMDIncomincia_Click() {
-    PTCSfondo->hide();
-    CMDIncomincia->hide();
-    // At the end of the game the same button reads "Fine" and ends the program.
-    if (CMDIncomincia->text() == QStringLiteral("Fine")) {
-        platform.programEnd.EndProgram();
-    }
-}
-
-void Form1::MNTNuova_Click() {
-    PTCSfondo->hide();
-    CMDIncomincia->hide();
-    MNTNuova->setEnabled(false);
-}
-
-void Form1::EdtEsci_Click() {
-    platform.programEnd.EndProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
-    platform.programEnd.EndProgram();
+    placement.ChooseExit();
 }
 
 Form2& Form1::TheForm2() {
     if (!form2) {
-        form2 = std::make_unique<Form2>(shared, platform, *this);
+        form2 = std::make_unique<Form2>(shared, platform.random, host, placement);
     }
     return *form2;
 }
 
-ColourBox& Form1::PlayerCell(CellIndex cell) {
-    return Cell(cell);
+bool Form1::ComputerWindowVisible() {
+    return TheForm2().Rules().Screen().windowVisible;
 }
 
-ColourBox& Form1::StatusSquare(int shipNumber, int k) {
+void Form1::ShowComputerWindow() {
+    TheForm2().ShowBattle();
+}
+
+ColourBox& Form1::PlayerCell(CellIndex cell) const {
+    return *board.LBLCella.at(Slot(cell));
+}
+
+ColourBox& Form1::StatusSquare(int shipNumber, int k) const {
     return *PCT.at(Slot(shipNumber)).at(Slot(k));
 }
 
-QWidget& Form1::SunkMarker(int marker) {
+QWidget& Form1::SunkMarker(int marker) const {
     return *PTCBomba.at(Slot(marker));
 }
 
-QWidget& Form1::Splash() {
+QWidget& Form1::Splash() const {
     return *PTCSfondo;
-}
-
-QPushButton& Form1::StartButton() {
-    return *CMDIncomincia;
 }
 
 ColourBox& Form1::ShipPicture(int shipNumber) const {
     return *Picture1.at(ShipPicturePlaces.at(Slot(shipNumber - 1)).index);
-}
-
-ColourBox& Form1::Cell(int cell) const {
-    return *board.LBLCella.at(Slot(cell));
-}
-
-void Form1::ResetBoardColours() {
-    const Colour neutral = shared.DefaultColour();
-    for (int cell = FirstCell; cell <= LastCell; ++cell) {
-        Cell(cell).SetBackColour(neutral);
-    }
-}
-
-void Form1::SplitCellIndex(CellIndex n) {
-    cellOffset = n - 1;
-    const CellSplit at = ::SplitCellIndex(n);
-    cellColumn = at.column;
-    cellRow = at.row;
-}
-
-void Form1::HighlightHeaders() {
-    board.PaintHeaders(PaletteColour(PaletteEntry::Header));
-    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
-    board.TXTIdendificatore.at(Slot(cellColumn - 1))->SetBackColour(highlight);
-    board.TXTIdeRiga.at(Slot(cellRow - 1))->SetBackColour(highlight);
 }

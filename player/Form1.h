@@ -1,9 +1,12 @@
 #pragma once
 
 #include "computer/Form2.h"
-#include "computer/PlayerWindow.h"
 #include "model/Module1.h"
 #include "model/Ships.h"
+#include "player/PlatformHost.h"
+#include "rules/BattleLinks.h"
+#include "rules/Placement.h"
+#include "rules/PlayerScreen.h"
 #include "toolkit/BoardControls.h"
 #include "toolkit/OptionButton.h"
 #include "toolkit/Platform.h"
@@ -19,36 +22,26 @@ class QPushButton;
 
 // The player window, the program's start-up window: the player's own board,
 // the controls that lay out the player's fleet with a live preview, the
-// status of the player's fleet and the menus. It creates the computer window
-// the first time it asks about it and hands the battle over to it with "Ok".
-class Form1 final : public QMainWindow, public PlayerWindow {
+// status of the player's fleet and the menus. It builds the controls, hands
+// every action to the placement rules and shows what they say. It creates
+// the computer window the first time the rules ask about it.
+class Form1 final : public QMainWindow, private PlayerView, private ComputerSide {
     Q_OBJECT
 public:
-    // The player's fleet layout, by ship index 0..4.
-    struct ShipPlacement {
-        // Slot 0 is the cell the ship was dropped on, then the cells to its
-        // right (across) or below it (down); slots past its length hold 0.
-        std::array<CellIndex, LongestShip> cells{};
-        bool placed = false;
-    };
-
     Form1(Module1& shared, Platform& platform);
     ~Form1() override;
 
-    // PlayerWindow: what the battle paints on this window.
-    ColourBox& PlayerCell(CellIndex cell) override;
-    ColourBox& StatusSquare(int shipNumber, int k) override;
-    QWidget& SunkMarker(int marker) override;
-    QWidget& Splash() override;
-    QPushButton& StartButton() override;
+    // The rules behind this window, for the game's pictures and its tests.
+    [[nodiscard]] const Placement& Rules() const { return placement; }
 
     // The computer window, created hidden (its load runs first) on the first
     // question about it; the player window never destroys it.
     Form2& TheForm2();
     [[nodiscard]] bool Form2Exists() const { return form2 != nullptr; }
 
-    // Controls and state, read by the game's pictures and its tests.
+    // Controls, for synthesised input and read-back in the game's pictures and tests.
     [[nodiscard]] const BoardControls& Board() const { return board; }
+    [[nodiscard]] ColourBox& PlayerCell(CellIndex cell) const;
     [[nodiscard]] OptionButton& ShipOption(int ship) const { return *OPTNave.at(Slot(ship)); }
     [[nodiscard]] OptionButton& HorizontalOption() const { return *OPTOrizzontale; }
     [[nodiscard]] OptionButton& VerticalOption() const { return *OPTVerticale; }
@@ -60,17 +53,15 @@ public:
     [[nodiscard]] QMenu& MoveShipMenu() const { return *EDTModifica; }
     [[nodiscard]] QAction& MoveShipItem(int ship) const { return *EDTNave.at(Slot(ship)); }
     [[nodiscard]] ColourBox& ShipPicture(int shipNumber) const;
+    // Status square k (1..length, 1 rightmost) of ship number 1..5.
+    [[nodiscard]] ColourBox& StatusSquare(int shipNumber, int k) const;
+    // Sunk marker 0..4, of ship number marker + 1.
+    [[nodiscard]] QWidget& SunkMarker(int marker) const;
+    [[nodiscard]] QWidget& Splash() const;
+    [[nodiscard]] QPushButton& StartButton() const { return *CMDIncomincia; }
     [[nodiscard]] FrameBox& FleetFrame() const { return *Frame1; }
     [[nodiscard]] FrameBox& StatusFrame() const { return *FRMSituazione; }
     [[nodiscard]] FrameBox& OrientationFrame() const { return *Frame7; }
-    [[nodiscard]] const ShipPlacement& PlacedShip(int ship) const { return ShipTable.at(Slot(ship)); }
-    [[nodiscard]] int SelectedShip() const { return selectedShip; }
-    [[nodiscard]] bool Placing() const { return placing; }
-    [[nodiscard]] bool PreviewValid() const { return previewValid; }
-    [[nodiscard]] bool Collision() const { return collision; }
-    [[nodiscard]] const std::array<int, LongestShip>& Preview() const { return preview; }
-    [[nodiscard]] CellIndex LastSeenCell() const { return lastCell; }
-    [[nodiscard]] bool BattleStarted() const { return battleStarted; }
 
 protected:
     // Closing the player window ends the program, battle or not.
@@ -87,52 +78,21 @@ private:
     void BuildMenus();
     void ConnectEvents();
 
-    // Start and end (Form1.cpp).
-    void Form_Load();
-    void CMDIncomincia_Click();
-    void MNTNuova_Click();
-    void EdtEsci_Click();
+    // PlayerView: what the rules changed, shown (Form1View.cpp).
+    void CellChanged(CellIndex cell) override;
+    void HeadersChanged() override;
+    void ControlsChanged() override;
+    void FleetStatusChanged() override;
+    void ShowEverything();
 
-    // The board's own procedures.
-    void SplitCellIndex(CellIndex n);
-    void HighlightHeaders();
-    [[nodiscard]] ColourBox& Cell(int cell) const;
-    void ResetBoardColours();
-
-    // Ship selection and placement (Form1Placement.cpp).
-    void OPTNave_Click(int ship);
-    void OPTOrizzontale_Click();
-    void OPTVerticale_Click();
-    void CMDannulla_Click();
-    void LBLCella_Click(int index);
-    void EDTModifica_Click();
-    void EDTNave_Click(int ship);
-    void BeginPlacement();
-    void LockOtherShipOptions(int ship);
-    void EndShipSelection();
-    void CheckPlacementOutcome();
-    void SelectPlacementMessage();
-    void StoreShipPlacement();
-    void PaintPlacedShips();
-    void DescribeShipCells(const ShipPlacement& ship, int shipNumber);
-
-    // Placement preview (Form1Preview.cpp).
-    void LBLCella_MouseMove(int index);
-    void ShowShipPreview(CellIndex c);
-    void CheckColumnWrap();
-    void ClearPreview();
-    void CheckPreviewOverlap();
-    void PaintPreviewCells(Colour colour);
-
-    // Battle hand-over (Form1HandOver.cpp).
-    void CMDOk_Click();
-    void CommitFleetToGrid();
-    void ResetFleetStatus();
-
-    [[nodiscard]] Colour PaletteColour(int entry) const { return shared.PaletteColour(entry); }
+    // ComputerSide: the computer window, as the rules ask for it.
+    [[nodiscard]] bool ComputerWindowVisible() override;
+    void ShowComputerWindow() override;
 
     Module1& shared;
     Platform& platform;
+    PlatformHost host;
+    Placement placement;
     std::unique_ptr<Form2> form2;
 
     // Controls.
@@ -148,43 +108,14 @@ private:
     QPushButton* CMDOk = nullptr;
     QPushButton* CMDannulla = nullptr;
     FrameBox* FRMSituazione = nullptr;
-    std::array<ColourBox*, 6> Picture1{}; // indices 0, 1, 3, 4, 5: ship 3's picture is index 5
+    // The picture control array has indices 0, 1, 3, 4 and 5: ship 3's picture is index 5.
+    std::array<ColourBox*, 6> Picture1{};
     std::array<ColourBox*, FleetSize> PTCBomba{};
     // PCT1..PCT5: squares [ship number][1..length], index 1 rightmost.
-    std::array<std::array<ColourBox*, LongestShip + 1>, FleetSize + 1> PCT{};
+    std::array<std::array<ColourBox*, LongestShip + 1>, ShipNumberSlots> PCT{};
     QMenu* fileMenu = nullptr;
     QAction* MNTNuova = nullptr;
     QAction* EdtEsci = nullptr;
     QMenu* EDTModifica = nullptr;
     std::array<QAction*, FleetSize> EDTNave{};
-
-    // Board split of the cell last given to SplitCellIndex.
-    int cellColumn = 0;
-    int cellRow = 0;
-    int cellOffset = 0;
-
-    // Ship selection and placement.
-    int selectedShip = 0;
-    int shipLength = 0;
-    bool placing = false;
-    bool horizontal = false;
-    bool optionGuard = false;
-    bool placementOk = false;
-    int messageKind = 0;
-    QString messagePrompt;
-    QString messageTitle;
-    std::array<ShipPlacement, FleetSize> ShipTable{};
-
-    // Preview of the selected ship under the pointer.
-    CellIndex lastCell = 0;
-    std::array<int, LongestShip> preview{};
-    std::array<int, LongestShip> previewColumns{};
-    bool previewValid = false;
-    bool collision = false;
-    bool columnWrap = false;
-    bool keepPreview = false;
-
-    // Set by "Ok": from then on the player's board only receives the
-    // computer's shots, and a click on it does nothing.
-    bool battleStarted = false;
 };

@@ -84,7 +84,7 @@ TEST_F(Battle, EveryShotIsAnsweredByOneComputerShot) {
     FireAt(ship);
     EXPECT_EQ(ComputerCellColour(ship), Rgb(255, 0, 0));
     EXPECT_EQ(PlayerCellsFiredAt(), 2);
-    EXPECT_EQ(Computer().Hunt().computerShots, 2);
+    EXPECT_EQ(Computer().Rules().Hunt().computerShots, 2);
     EXPECT_TRUE(shared.PlayerTurn);
     // Each computer shot is painted on the player's board.
     for (int cell = 1; cell <= 100; ++cell) {
@@ -104,14 +104,14 @@ TEST_F(Battle, RefusedShotsExplainThemselves) {
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
     EXPECT_EQ(LastTitle(), QStringLiteral("   CASELLA GIA UTILIZZATA   "));
-    EXPECT_EQ(Computer().PlayerShots(), 2); // still counted
-    EXPECT_EQ(PlayerCellsFiredAt(), 1);     // but not answered
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 2); // still counted
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);             // but not answered
 
     shared.PlayerTurn = false;
     FireAt(ComputerCells(false).back());
     EXPECT_EQ(LastPrompt(), QStringLiteral("Aspetta il tuo turno"));
     EXPECT_EQ(LastTitle(), QStringLiteral("  ELABORAZIONE DELLE INFORMAZIONI   "));
-    EXPECT_EQ(Computer().PlayerShots(), 2);
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 2);
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
 }
 
@@ -123,14 +123,14 @@ TEST_F(Battle, ComputerHitsRedTheSquaresFromLeftToRightAndSinks) {
     EXPECT_EQ(CellColour(1), Rgb(255, 0, 0));
     EXPECT_EQ(form1->StatusSquare(1, 2).BackColour(), Rgb(255, 0, 0));
     EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), Rgb(53, 130, 0));
-    EXPECT_EQ(Computer().Hunt().lastHit, 1);
+    EXPECT_EQ(Computer().Rules().Hunt().lastHit, 1);
     EXPECT_FALSE(form1->SunkMarker(0).isVisible());
     random.script = {0.0F}; // right of 1: 11
     FireAt(water.at(1));
     EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), Rgb(255, 0, 0));
     EXPECT_TRUE(form1->SunkMarker(0).isVisible());
-    EXPECT_EQ(Computer().PlayerSunk(), 1);
-    EXPECT_EQ(Computer().Hunt().lastHit, 0);
+    EXPECT_EQ(Computer().Rules().PlayerSunk(), 1);
+    EXPECT_EQ(Computer().Rules().Hunt().lastHit, 0);
     EXPECT_TRUE(Computer().isVisible());
 }
 
@@ -140,7 +140,7 @@ TEST_F(Battle, SeventeenHitsWinTheGame) {
     int sunk = 0;
     for (const int cell : ships) {
         const int n = shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
-        const int leftBefore = Computer().ComputerShipsLeft(n);
+        const int leftBefore = Computer().Rules().ComputerShipsLeft(n);
         FireAt(cell);
         if (leftBefore == 1) {
             ++sunk;
@@ -151,7 +151,7 @@ TEST_F(Battle, SeventeenHitsWinTheGame) {
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Complimenti, hai vinto in 17 colpi"));
     EXPECT_EQ(LastTitle(), QStringLiteral("VITTORIA"));
-    EXPECT_EQ(Computer().Hunt().computerShots, 16); // the winning shot is not answered
+    EXPECT_EQ(Computer().Rules().Hunt().computerShots, 16); // the winning shot is not answered
     EXPECT_EQ(PlayerCellsFiredAt(), 16);
     EXPECT_FALSE(Computer().isVisible());
     EXPECT_TRUE(form1->Splash().isVisible());
@@ -178,7 +178,7 @@ TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat) {
     EXPECT_EQ(LastPrompt(), QStringLiteral("Mi dispiace, hai perso in %1 colpi").arg(fired));
     EXPECT_EQ(LastTitle(), QStringLiteral("Tutta la tua flotta è stata distrutta"));
     EXPECT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(Computer().Hunt().computerShots, fired);
+    EXPECT_EQ(Computer().Rules().Hunt().computerShots, fired);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(form1->SunkMarker(n - 1).isHidden());
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
@@ -196,7 +196,7 @@ TEST_F(Battle, ADoubleClickFiresOneShot) {
     MoveOnto(label);
     QTest::mouseDClick(&label, Qt::LeftButton);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Computer().PlayerShots(), 1);
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 1);
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
 }
 

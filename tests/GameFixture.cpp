@@ -84,6 +84,18 @@ void GameFixture::StartBattle() {
     Click(form1->OkButton());
 }
 
+void GameFixture::WinTheGame() {
+    PlaceStandardFleet();
+    StartBattle();
+    for (const auto& ship : form1->TheForm2().Rules().Fleet().Cells()) {
+        for (const CellIndex cell : ship) {
+            if (cell != NoCell) {
+                FireAt(cell);
+            }
+        }
+    }
+}
+
 void GameFixture::FireAt(int cell) {
     input::FireAt(*form1, cell);
 }

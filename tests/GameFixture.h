@@ -40,6 +40,9 @@ protected:
     // A fleet that fits: ship i across from cells 1, 3, 5, 7, 9 (rows A..I).
     void PlaceStandardFleet();
     void StartBattle();
+    // From the uncovered board: the standard fleet, "Ok", and a shot at every
+    // cell of the computer's fleet, which wins.
+    void WinTheGame();
 
     // On the computer window.
     void FireAt(int cell);

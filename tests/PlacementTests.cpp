@@ -18,7 +18,7 @@ struct Drop {
     bool across;
 };
 
-class Placement : public GameFixture {
+class PlayerPlacement : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
@@ -31,7 +31,7 @@ protected:
     void ExpectOnlyPlacedShips() {
         std::vector<Colour> expected(101, ButtonFaceColour);
         for (int ship = 0; ship < FleetSize; ++ship) {
-            for (const CellIndex cell : form1->PlacedShip(ship).cells) {
+            for (const CellIndex cell : form1->Rules().PlacedShip(ship).cells) {
                 if (cell != 0) {
                     expected.at(static_cast<std::size_t>(cell)) = ShipColour(ship);
                 }
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(Placement, PreviewsAndTheirClicks) {
+TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
     struct Case {
         const char* name;
         std::vector<Drop> before; // ships already on the board
@@ -147,34 +147,34 @@ TEST_F(Placement, PreviewsAndTheirClicks) {
         for (const int cell : c.neutral) {
             EXPECT_EQ(CellColour(cell), ButtonFaceColour) << "cell " << cell;
         }
-        EXPECT_EQ(form1->PreviewValid(), c.valid);
-        EXPECT_EQ(form1->Collision(), c.collision);
+        EXPECT_EQ(form1->Rules().PreviewValid(), c.valid);
+        EXPECT_EQ(form1->Rules().Collision(), c.collision);
 
         ClickCell(c.hover.cell);
         if (c.prompt == nullptr) {
             EXPECT_TRUE(messages.shown.empty());
-            EXPECT_TRUE(form1->PlacedShip(c.hover.ship).placed);
+            EXPECT_TRUE(form1->Rules().PlacedShip(c.hover.ship).placed);
         } else {
             ASSERT_EQ(messages.shown.size(), 1U);
             EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.prompt));
             EXPECT_EQ(LastTitle(), QString::fromUtf8(c.title));
-            EXPECT_FALSE(form1->PlacedShip(c.hover.ship).placed);
-            EXPECT_EQ(form1->SelectedShip(), c.hover.ship);
+            EXPECT_FALSE(form1->Rules().PlacedShip(c.hover.ship).placed);
+            EXPECT_EQ(form1->Rules().SelectedShip(), c.hover.ship);
         }
         ExpectOnlyPlacedShips();
     }
 }
 
-TEST_F(Placement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked) {
+TEST_F(PlayerPlacement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked) {
     Place(3, 42, false);
-    const Form1::ShipPlacement& frigate = form1->PlacedShip(3);
+    const Placement::ShipPlacement& frigate = form1->Rules().PlacedShip(3);
     EXPECT_TRUE(frigate.placed);
     EXPECT_EQ(frigate.cells, (std::array<CellIndex, 5>{42, 43, 44, 45, 0}));
     EXPECT_TRUE(form1->ShipOption(3).isChecked());
     EXPECT_FALSE(form1->ShipOption(3).isEnabled());
     EXPECT_FALSE(form1->CancelButton().isEnabled());
-    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
-    EXPECT_FALSE(form1->Placing());
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
+    EXPECT_FALSE(form1->Rules().Placing());
     // Moving on leaves the placed ship in its colour.
     MoveTo(60);
     EXPECT_EQ(CellColour(43), PaletteColour(3));
@@ -187,13 +187,13 @@ TEST_F(Placement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked) {
     for (const int other : {1, 2, 3, 4}) {
         EXPECT_FALSE(form1->ShipOption(other).isEnabled()) << other;
     }
-    EXPECT_TRUE(form1->Placing());
+    EXPECT_TRUE(form1->Rules().Placing());
     // A click on the selected option keeps it selected.
     ClickOption(form1->ShipOption(0));
     EXPECT_TRUE(form1->ShipOption(0).isChecked());
 }
 
-TEST_F(Placement, AClickWithNoShipSelectedAsksForOne) {
+TEST_F(PlayerPlacement, AClickWithNoShipSelectedAsksForOne) {
     MoveTo(30);
     ClickCell(30);
     ASSERT_EQ(messages.shown.size(), 1U);
@@ -202,17 +202,17 @@ TEST_F(Placement, AClickWithNoShipSelectedAsksForOne) {
     ExpectOnlyPlacedShips();
 }
 
-TEST_F(Placement, AClickBeforeThePointerMovesOntoANewCellIsOffTheBoard) {
+TEST_F(PlayerPlacement, AClickBeforeThePointerMovesOntoANewCellIsOffTheBoard) {
     MoveTo(30);
     SelectShip(0);
     MoveTo(30); // the same cell: nothing is previewed
     EXPECT_EQ(CellColour(30), ButtonFaceColour);
     ClickCell(30);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Posiziona la nave nella griglia"));
-    EXPECT_FALSE(form1->PlacedShip(0).placed);
+    EXPECT_FALSE(form1->Rules().PlacedShip(0).placed);
 }
 
-TEST_F(Placement, MovingWithinACellChangesNothing) {
+TEST_F(PlayerPlacement, MovingWithinACellChangesNothing) {
     SelectShip(2);
     MoveTo(23);
     const BoardControls& board = form1->Board();
@@ -223,14 +223,14 @@ TEST_F(Placement, MovingWithinACellChangesNothing) {
     EXPECT_EQ(CellColour(23), PaletteColour(PaletteEntry::FirstPreview + 2));
 }
 
-TEST_F(Placement, CancelDropsTheSelectionAndRepaintsNothing) {
+TEST_F(PlayerPlacement, CancelDropsTheSelectionAndRepaintsNothing) {
     SelectShip(4);
     MoveTo(1);
     Click(form1->CancelButton());
     EXPECT_FALSE(form1->ShipOption(4).isChecked());
     EXPECT_FALSE(form1->CancelButton().isEnabled());
     EXPECT_FALSE(form1->OkButton().isEnabled());
-    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
     for (int ship = 0; ship < FleetSize; ++ship) {
         EXPECT_TRUE(form1->ShipOption(ship).isEnabled());
     }
@@ -241,7 +241,7 @@ TEST_F(Placement, CancelDropsTheSelectionAndRepaintsNothing) {
     EXPECT_EQ(CellColour(41), ButtonFaceColour);
 }
 
-TEST_F(Placement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
+TEST_F(PlayerPlacement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
     const std::vector<std::vector<Drop>> orders = {
         {{0, 1, true}, {1, 3, true}, {2, 5, true}, {3, 7, true}, {4, 9, true}},
         {{4, 61, false}, {2, 1, false}, {3, 94, false}, {0, 19, true}, {1, 33, true}},
@@ -252,7 +252,7 @@ TEST_F(Placement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             EXPECT_FALSE(form1->OkButton().isEnabled()) << "before placement " << i;
             Place(order.at(i).ship, order.at(i).cell, order.at(i).across);
-            ASSERT_TRUE(form1->PlacedShip(order.at(i).ship).placed) << "placement " << i;
+            ASSERT_TRUE(form1->Rules().PlacedShip(order.at(i).ship).placed) << "placement " << i;
         }
         EXPECT_TRUE(form1->OkButton().isEnabled());
         for (int ship = 0; ship < FleetSize; ++ship) {
@@ -263,29 +263,29 @@ TEST_F(Placement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(Placement, MoveShipMenuOffersOnlyPlacedShips) {
+TEST_F(PlayerPlacement, MoveShipMenuOffersOnlyPlacedShips) {
     Choose(form1->MoveShipMenu(), form1->MoveShipItem(3));
     for (int ship = 0; ship < FleetSize; ++ship) {
         EXPECT_FALSE(form1->MoveShipItem(ship).isEnabled());
     }
-    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
     Place(3, 42, false);
     Choose(form1->MoveShipMenu(), form1->MoveShipItem(0));
     for (int ship = 0; ship < FleetSize; ++ship) {
         EXPECT_EQ(form1->MoveShipItem(ship).isEnabled(), ship == 3);
     }
-    EXPECT_FALSE(form1->PlacedShip(0).placed);
+    EXPECT_FALSE(form1->Rules().PlacedShip(0).placed);
 }
 
-TEST_F(Placement, MovingAShipOfACompleteFleetTakesItOffAndSelectsIt) {
+TEST_F(PlayerPlacement, MovingAShipOfACompleteFleetTakesItOffAndSelectsIt) {
     PlaceStandardFleet();
     ASSERT_TRUE(form1->OkButton().isEnabled());
     Choose(form1->MoveShipMenu(), form1->MoveShipItem(2));
     EXPECT_FALSE(form1->OkButton().isEnabled());
-    EXPECT_FALSE(form1->PlacedShip(2).placed);
+    EXPECT_FALSE(form1->Rules().PlacedShip(2).placed);
     EXPECT_EQ(CellColour(5), ButtonFaceColour);
-    EXPECT_EQ(form1->SelectedShip(), 2);
-    EXPECT_TRUE(form1->Placing());
+    EXPECT_EQ(form1->Rules().SelectedShip(), 2);
+    EXPECT_TRUE(form1->Rules().Placing());
     EXPECT_TRUE(form1->ShipOption(2).isChecked());
     EXPECT_TRUE(form1->ShipOption(2).isEnabled());
     EXPECT_TRUE(form1->CancelButton().isEnabled());
@@ -297,21 +297,21 @@ TEST_F(Placement, MovingAShipOfACompleteFleetTakesItOffAndSelectsIt) {
 
 // A pick in the menu must not let a click store the preview of the ship
 // selected before, with its cells and length, for the ship just picked.
-TEST_F(Placement, APickedShipCannotInheritTheOldPreview) {
+TEST_F(PlayerPlacement, APickedShipCannotInheritTheOldPreview) {
     Place(0, 1, true);
     SelectShip(4);
     MoveTo(3); // a valid carrier preview: 3, 13, 23, 33, 43
-    ASSERT_TRUE(form1->PreviewValid());
+    ASSERT_TRUE(form1->Rules().PreviewValid());
     Choose(form1->MoveShipMenu(), form1->MoveShipItem(0));
-    EXPECT_FALSE(form1->PreviewValid());
-    EXPECT_FALSE(form1->Collision());
+    EXPECT_FALSE(form1->Rules().PreviewValid());
+    EXPECT_FALSE(form1->Rules().Collision());
     ClickCell(3);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Posiziona la nave nella griglia"));
-    EXPECT_FALSE(form1->PlacedShip(0).placed);
+    EXPECT_FALSE(form1->Rules().PlacedShip(0).placed);
     // Once the pointer moves, the submarine places as usual.
     MoveTo(50);
     ClickCell(50);
-    EXPECT_EQ(form1->PlacedShip(0).cells, (std::array<CellIndex, 5>{50, 60, 0, 0, 0}));
+    EXPECT_EQ(form1->Rules().PlacedShip(0).cells, (std::array<CellIndex, 5>{50, 60, 0, 0, 0}));
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(StartScreen, ClosingThePlayerWindowEndsTheProgram) {
 
 TEST_F(StartScreen, TheButtonEndsTheProgramOnceItReadsFine) {
     StartWithButton();
-    form1->TheForm2().ShowEndScreen();
+    WinTheGame();
     EXPECT_TRUE(form1->Splash().isVisible());
     EXPECT_EQ(form1->StartButton().text(), QStringLiteral("Fine"));
     EXPECT_EQ(programEnd.ends, 0);
@@ -123,7 +123,7 @@ TEST_F(StartScreen, TheButtonEndsTheProgramOnceItReadsFine) {
 
 TEST_F(StartScreen, AfterTheEndTheStillEnabledMenuItemOnlyUncoversTheBoard) {
     StartWithButton();
-    form1->TheForm2().ShowEndScreen();
+    WinTheGame();
     Choose(form1->FileMenu(), form1->NewGameItem());
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_FALSE(form1->StartButton().isVisible());

@@ -1,6 +1,7 @@
 #include "toolkit/Pictures.h"
 
 #include "assets/AssetNames.h"
+#include "model/Ships.h"
 
 #include <QImage>
 #include <QString>
@@ -23,13 +24,13 @@ const QPixmap& Cached(const QString& path, QPixmap& slot) {
     return slot;
 }
 
-std::array<QPixmap, 6>& ShipSlots() {
-    static std::array<QPixmap, 6> cache;
+std::array<QPixmap, ShipNumberSlots>& ShipSlots() {
+    static std::array<QPixmap, ShipNumberSlots> cache;
     return cache;
 }
 
-std::array<QPixmap, 6>& Ship2xSlots() {
-    static std::array<QPixmap, 6> cache;
+std::array<QPixmap, ShipNumberSlots>& Ship2xSlots() {
+    static std::array<QPixmap, ShipNumberSlots> cache;
     return cache;
 }
 

@@ -53,7 +53,7 @@ void SelectShip(Form1& form1, int ship, bool across) {
 
 void Place(Form1& form1, int ship, int cell, bool across) {
     SelectShip(form1, ship, across);
-    if (form1.LastSeenCell() == cell) {
+    if (form1.Rules().LastSeenCell() == cell) {
         MoveTo(form1, cell == FirstCell ? FirstCell + 1 : FirstCell);
     }
     MoveTo(form1, cell);

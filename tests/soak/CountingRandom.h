@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CrashReport.h"
-#include "computer/Targeting.h"
 #include "model/Random.h"
+#include "rules/Targeting.h"
 
 #include <cstdint>
 #include <string>

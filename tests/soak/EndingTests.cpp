@@ -63,7 +63,7 @@ TEST_F(Ending, EveryWayOutEndsTheProgramOnceAndChangesNothing) {
         const Grid playerGrid = shared.PlayerGrid;
         const Grid computerGrid = shared.ComputerGrid;
         const std::size_t messagesBefore = messages.shown.size();
-        const int shotsBefore = form1->TheForm2().PlayerShots();
+        const int shotsBefore = form1->TheForm2().Rules().PlayerShots();
         const bool computerShown = form1->TheForm2().isVisible();
         ASSERT_EQ(programEnd.ends, 0) << c.name;
 
@@ -75,7 +75,7 @@ TEST_F(Ending, EveryWayOutEndsTheProgramOnceAndChangesNothing) {
 
         EXPECT_EQ(programEnd.ends, 1) << c.name;
         EXPECT_EQ(messages.shown.size(), messagesBefore) << c.name;
-        EXPECT_EQ(form1->TheForm2().PlayerShots(), shotsBefore) << c.name;
+        EXPECT_EQ(form1->TheForm2().Rules().PlayerShots(), shotsBefore) << c.name;
         EXPECT_EQ(form1->TheForm2().isVisible(), computerShown) << c.name;
         for (int cell = 1; cell <= 100; ++cell) {
             const auto slot = static_cast<std::size_t>(cell);

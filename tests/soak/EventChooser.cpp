@@ -63,7 +63,7 @@ PlannedEvent EventChooser::Next(int eventIndex) {
         return Quit(style_.quitByClosing);
     }
     Form1& form1 = *session_.form1;
-    if (!form1.BattleStarted()) {
+    if (!form1.Rules().BattleStarted()) {
         return form1.Splash().isHidden() ? Placement() : Splash();
     }
     const Form2* computer = session_.Computer();
@@ -104,10 +104,10 @@ bool EventChooser::Fits(int ship, int cell, bool across) const {
     }
     const Form1& form1 = *session_.form1;
     for (int other = 0; other < FleetSize; ++other) {
-        if (other == ship || !form1.PlacedShip(other).placed) {
+        if (other == ship || !form1.Rules().PlacedShip(other).placed) {
             continue;
         }
-        for (const CellIndex taken : form1.PlacedShip(other).cells) {
+        for (const CellIndex taken : form1.Rules().PlacedShip(other).cells) {
             for (int k = 0; k < length; ++k) {
                 if (taken == cell + step * k) {
                     return false;
@@ -133,7 +133,7 @@ PlannedEvent EventChooser::Placement() {
         return PlacementNoise();
     }
     Form1& form1 = *session_.form1;
-    const int ship = form1.SelectedShip();
+    const int ship = form1.Rules().SelectedShip();
     if (ship == NoShipSelected) {
         plannedCell_ = NoCell;
         if (form1.OkButton().isEnabled()) {
@@ -141,7 +141,7 @@ PlannedEvent EventChooser::Placement() {
         }
         std::vector<int> choices;
         for (int other = 0; other < FleetSize; ++other) {
-            if (!form1.PlacedShip(other).placed && form1.ShipOption(other).isEnabled()) {
+            if (!form1.Rules().PlacedShip(other).placed && form1.ShipOption(other).isEnabled()) {
                 choices.push_back(other);
             }
         }
@@ -166,10 +166,10 @@ PlannedEvent EventChooser::Placement() {
                                across ? "\"Verticale\"" : "\"Orizzontale\"");
         }
     }
-    if (form1.LastSeenCell() != plannedCell_) {
+    if (form1.Rules().LastSeenCell() != plannedCell_) {
         return MoveOntoPlayerCell(plannedCell_);
     }
-    if (form1.PreviewValid() && !form1.Collision()) {
+    if (form1.Rules().PreviewValid() && !form1.Rules().Collision()) {
         const int cell = plannedCell_;
         plannedCell_ = NoCell;
         return ClickPlayerCell(cell);

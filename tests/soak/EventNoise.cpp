@@ -175,7 +175,7 @@ PlannedEvent EventChooser::PickMoveShipItem(int ship) {
     PlannedEvent event = Choose(form1.MoveShipMenu(), form1.MoveShipItem(ship),
                                 "Modifica Posizione > " + form1.MoveShipItem(ship).text().toStdString());
     // The menu opens until "Ok", and its Click enables the items of the placed ships only.
-    if (form1.MoveShipMenu().menuAction()->isEnabled() && form1.PlacedShip(ship).placed) {
+    if (form1.MoveShipMenu().menuAction()->isEnabled() && form1.Rules().PlacedShip(ship).placed) {
         event.facts.movedShip = ship;
     }
     return event;
@@ -228,7 +228,7 @@ PlannedEvent EventChooser::PlacementNoise() {
     Form1& form1 = *session_.form1;
     std::vector<int> placed;
     for (int ship = 0; ship < FleetSize; ++ship) {
-        if (form1.PlacedShip(ship).placed) {
+        if (form1.Rules().PlacedShip(ship).placed) {
             placed.push_back(ship);
         }
     }
@@ -270,7 +270,7 @@ PlannedEvent EventChooser::PlacementNoise() {
 PlannedEvent EventChooser::ClickWhereTheShipDoesNotFit() {
     // Off the board or over another ship: the click must say why not.
     const Form1& form1 = *session_.form1;
-    const int ship = form1.SelectedShip();
+    const int ship = form1.Rules().SelectedShip();
     std::vector<int> cells;
     for (int cell = FirstCell; ship != NoShipSelected && cell <= LastCell; ++cell) {
         if (!Fits(ship, cell, form1.HorizontalOption().isChecked())) {

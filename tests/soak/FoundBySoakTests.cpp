@@ -17,17 +17,17 @@ TEST_F(FoundBySoak, AShipLandsOnTheCellClickedAfterAMenuClosed) {
     StartWithButton();
     SelectShip(1); // the motor boat, across
     MoveTo(24);
-    ASSERT_TRUE(form1->PreviewValid());
+    ASSERT_TRUE(form1->Rules().PreviewValid());
 
     QMenu& menu = form1->FileMenu();
     menu.popup(menu.parentWidget()->mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     ClickCell(75); // outside the menu: it closes, and the click goes no further
     ASSERT_FALSE(menu.isVisible());
-    ASSERT_FALSE(form1->PlacedShip(1).placed);
+    ASSERT_FALSE(form1->Rules().PlacedShip(1).placed);
 
     ClickCell(75);
-    EXPECT_EQ(form1->PlacedShip(1).cells, (std::array<CellIndex, LongestShip>{75, 85, 95, 0, 0}));
+    EXPECT_EQ(form1->Rules().PlacedShip(1).cells, (std::array<CellIndex, LongestShip>{75, 85, 95, 0, 0}));
 }
 
 } // namespace

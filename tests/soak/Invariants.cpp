@@ -78,7 +78,7 @@ std::vector<std::string> Invariants::AfterEvent(const EventFacts& facts) {
     playerBefore_ = session_.shared.PlayerGrid;
     computerBefore_ = session_.shared.ComputerGrid;
     for (int ship = 0; ship < FleetSize; ++ship) {
-        placedBefore_.at(Slot(ship)) = session_.form1->PlacedShip(ship).placed;
+        placedBefore_.at(Slot(ship)) = session_.form1->Rules().PlacedShip(ship).placed;
     }
     session_.ForgetClicks();
     session_.WatchComputerCells();
@@ -102,7 +102,7 @@ void Invariants::CheckClicks(const EventFacts& facts) {
     };
     const CellIndex playerCell = check(session_.playerCellClicks, facts.playerCell, "player");
     firedAt_ = check(session_.computerCellClicks, facts.computerCell, "computer");
-    droppedAt_ = session_.form1->BattleStarted() ? NoCell : playerCell;
+    droppedAt_ = session_.form1->Rules().BattleStarted() ? NoCell : playerCell;
 
     const std::vector<int>& picks = session_.moveShipPicks;
     movedShip_ = picks.empty() ? -1 : picks.front();
@@ -121,7 +121,7 @@ void Invariants::CheckPlacedFleet() {
     owner.fill(-1);
     shipsPlacedThisEvent_ = 0;
     for (int ship = 0; ship < FleetSize; ++ship) {
-        const Form1::ShipPlacement& placement = form1.PlacedShip(ship);
+        const Placement::ShipPlacement& placement = form1.Rules().PlacedShip(ship);
         const std::string where = ShipName(ship) + " " + DescribeCells(placement.cells);
         if (!placement.placed) {
             if (std::any_of(placement.cells.begin(), placement.cells.end(),
@@ -165,9 +165,9 @@ void Invariants::CheckPlacedFleet() {
     if (shipsPlacedThisEvent_ > 1) {
         Break("one click placed " + std::to_string(shipsPlacedThisEvent_) + " ships");
     }
-    if (form1.BattleStarted()) {
+    if (form1.Rules().BattleStarted()) {
         for (int ship = 0; ship < FleetSize; ++ship) {
-            if (!form1.PlacedShip(ship).placed) {
+            if (!form1.Rules().PlacedShip(ship).placed) {
                 Break("the battle runs without " + ShipName(ship));
             }
         }
@@ -187,9 +187,9 @@ void Invariants::CheckBoardsMatchFleets(Form2* computer) {
     // The player's board holds the placed fleet from "Ok" on, and nothing before.
     const Form1& form1 = *session_.form1;
     std::array<int, GridEntries> expected{};
-    if (form1.BattleStarted()) {
+    if (form1.Rules().BattleStarted()) {
         for (int ship = 0; ship < FleetSize; ++ship) {
-            for (const CellIndex cell : form1.PlacedShip(ship).cells) {
+            for (const CellIndex cell : form1.Rules().PlacedShip(ship).cells) {
                 if (IsOnBoard(cell)) {
                     expected.at(Slot(cell)) = ShipNumberOf(ship);
                 }
@@ -202,7 +202,7 @@ void Invariants::CheckBoardsMatchFleets(Form2* computer) {
             Break("player cell " + std::to_string(cell) + " holds ship " + std::to_string(on.shipNumber) +
                   ", the placed fleet ship " + std::to_string(expected.at(Slot(cell))));
         }
-        if (!form1.BattleStarted() && on.shot) {
+        if (!form1.Rules().BattleStarted() && on.shot) {
             Break("player cell " + std::to_string(cell) + " was fired at before the battle");
         }
     }
@@ -211,7 +211,7 @@ void Invariants::CheckBoardsMatchFleets(Form2* computer) {
     expected.fill(0);
     if (computer != nullptr) {
         for (int ship = 0; ship < FleetSize; ++ship) {
-            const auto& cells = computer->Fleet().Cells().at(Slot(ship));
+            const auto& cells = computer->Rules().Fleet().Cells().at(Slot(ship));
             const std::string fault = ShapeFault(cells, ShipLengthOf(ShipNumberOf(ship)));
             if (!fault.empty()) {
                 Break("the computer's " + ShipName(ship) + " " + DescribeCells(cells) +
@@ -247,7 +247,7 @@ void Invariants::CheckPlacementBoard() {
     std::array<Colour, GridEntries> expected{};
     expected.fill(ButtonFaceColour);
     for (int ship = 0; ship < FleetSize; ++ship) {
-        for (const CellIndex cell : form1.PlacedShip(ship).cells) {
+        for (const CellIndex cell : form1.Rules().PlacedShip(ship).cells) {
             if (IsOnBoard(cell)) {
                 expected.at(Slot(cell)) = ColourFromPaletteValue(PaletteValues.at(Slot(ship)));
             }

@@ -95,12 +95,12 @@ void Invariants::CheckShots(Form2* computer) {
     }
 
     if (computer != nullptr) {
-        if (computer->PlayerShots() != playerShots_) {
-            Break("the computer window counts " + std::to_string(computer->PlayerShots()) +
+        if (computer->Rules().PlayerShots() != playerShots_) {
+            Break("the computer window counts " + std::to_string(computer->Rules().PlayerShots()) +
                   " shots of the player, " + std::to_string(playerShots_) + " were fired");
         }
-        if (computer->Hunt().computerShots != computerShots_) {
-            Break("the computer counts " + std::to_string(computer->Hunt().computerShots) +
+        if (computer->Rules().Hunt().computerShots != computerShots_) {
+            Break("the computer counts " + std::to_string(computer->Rules().Hunt().computerShots) +
                   " shots of its own, " + std::to_string(computerShots_) + " cells were fired at");
         }
     }
@@ -170,7 +170,7 @@ void Invariants::CheckMessages() {
         if (FleetSunk(session_.shared.ComputerGrid) && session_.Computer() != nullptr) {
             Break("the computer's fleet is sunk without the victory message");
         }
-        if (session_.form1->BattleStarted() && FleetSunk(session_.shared.PlayerGrid)) {
+        if (session_.form1->Rules().BattleStarted() && FleetSunk(session_.shared.PlayerGrid)) {
             Break("the player's fleet is sunk without the defeat message");
         }
     }
@@ -193,9 +193,9 @@ void Invariants::CheckCounters(Form2* computer) {
                   std::to_string(playerLeft) + " cells left");
         }
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
-            const Colour expected = !form1.BattleStarted() ? ButtonFaceColour
-                                    : k > playerLeft       ? HitRed
-                                                           : StatusGreen;
+            const Colour expected = !form1.Rules().BattleStarted() ? ButtonFaceColour
+                                    : k > playerLeft               ? HitRed
+                                                                   : StatusGreen;
             if (form1.StatusSquare(n, k).BackColour() != expected) {
                 Break("status square " + std::to_string(k) + " of the player's " + ship + " shows colour " +
                       std::to_string(form1.StatusSquare(n, k).BackColour()) + " with " +
@@ -205,14 +205,14 @@ void Invariants::CheckCounters(Form2* computer) {
         if (computer == nullptr) {
             continue;
         }
-        if (computer->PlayerShipsLeft(n) != playerLeft) {
+        if (computer->Rules().PlayerShipsLeft(n) != playerLeft) {
             Break("the player's " + ship + " is counted with " +
-                  std::to_string(computer->PlayerShipsLeft(n)) + " cells left, the board has " +
+                  std::to_string(computer->Rules().PlayerShipsLeft(n)) + " cells left, the board has " +
                   std::to_string(playerLeft));
         }
-        if (computer->ComputerShipsLeft(n) != computerLeft) {
+        if (computer->Rules().ComputerShipsLeft(n) != computerLeft) {
             Break("the computer's " + ship + " is counted with " +
-                  std::to_string(computer->ComputerShipsLeft(n)) + " cells left, the board has " +
+                  std::to_string(computer->Rules().ComputerShipsLeft(n)) + " cells left, the board has " +
                   std::to_string(computerLeft));
         }
         if (computer->SunkMarker(n - 1).isHidden() != (computerLeft != 0)) {
@@ -221,9 +221,9 @@ void Invariants::CheckCounters(Form2* computer) {
         }
     }
     if (computer != nullptr &&
-        (computer->PlayerSunk() != playerSunk || computer->ComputerSunk() != computerSunk)) {
-        Break("ships sunk are counted " + std::to_string(computer->PlayerSunk()) + " (player) and " +
-              std::to_string(computer->ComputerSunk()) + " (computer), the boards show " +
+        (computer->Rules().PlayerSunk() != playerSunk || computer->Rules().ComputerSunk() != computerSunk)) {
+        Break("ships sunk are counted " + std::to_string(computer->Rules().PlayerSunk()) + " (player) and " +
+              std::to_string(computer->Rules().ComputerSunk()) + " (computer), the boards show " +
               std::to_string(playerSunk) + " and " + std::to_string(computerSunk));
     }
 }
@@ -245,7 +245,7 @@ void Invariants::CheckColours(Form2* computer) {
         }
     }
     Form1& form1 = *session_.form1;
-    if (!form1.BattleStarted()) {
+    if (!form1.Rules().BattleStarted()) {
         return;
     }
     // The player's board shows the fleet in its colours, numbered, and every shot.
@@ -288,7 +288,7 @@ void Invariants::CheckScreens(Form2* computer) {
     if (endedThisEvent_ && !showing) {
         Break("the game ended without the end screen");
     }
-    if (form1.BattleStarted() && !ended) {
+    if (form1.Rules().BattleStarted() && !ended) {
         if (computer == nullptr || computer->isHidden()) {
             Break("the computer window is gone during the battle");
         }
@@ -299,7 +299,7 @@ void Invariants::CheckScreens(Form2* computer) {
             Break("control came back during the battle with the turn the computer's");
         }
     }
-    if (computer != nullptr && !computer->isHidden() && (!form1.BattleStarted() || ended)) {
+    if (computer != nullptr && !computer->isHidden() && (!form1.Rules().BattleStarted() || ended)) {
         Break(std::string("the computer window shows ") + (ended ? "after the end" : "before \"Ok\""));
     }
 }

@@ -1,4 +1,4 @@
-#include "computer/Targeting.h"
+#include "rules/Targeting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,13 +54,13 @@ CellIndex Targeting::DrawSearchCell() {
     }
     int cell = NoCell;
     for (int draw = 0; draw < MaxSearchDraws; ++draw) {
-        cell = static_cast<int>(std::floor(static_cast<double>(random_.Next()) * 99.0)) + 1;
+        cell = CellFromDraw(random_.Next());
         if (IsFree(cell)) {
             return static_cast<CellIndex>(cell);
         }
     }
     while (!IsFree(cell)) {
-        cell = cell % (LastCell - 1) + 1;
+        cell = cell % DrawnCells + 1;
     }
     return static_cast<CellIndex>(cell);
 }

@@ -1,15 +1,11 @@
-#include "computer/ComputerFleet.h"
-
-#include <cmath>
+#include "rules/ComputerFleet.h"
 
 void ComputerFleet::PlaceComputerFleet(RandomSource& random, Grid& grid) {
     random.Reseed();
     ship = 0;
     while (ship < FleetSize) {
         DrawOrientation(random);
-        // floor(r * 99) + 1: the start is 1..99; no ship of two or more cells
-        // could start on cell 100.
-        startCell = static_cast<CellIndex>(std::floor(static_cast<double>(random.Next()) * 99.0) + 1.0);
+        startCell = static_cast<CellIndex>(CellFromDraw(random.Next()));
         length = shipLengths.at(static_cast<std::size_t>(ship));
         start = SplitCellIndex(startCell);
         placementFailed = true;

@@ -15,7 +15,7 @@ class ComputerFleet {
 public:
     using ShipCells = std::array<CellIndex, LongestShip>; // 0 = empty slot
 
-    static constexpr std::array<int, FleetSize> shipLengths = {2, 3, 3, 4, 5};
+    static constexpr std::array<int, FleetSize> shipLengths = ShipLengths;
 
     // Lays out all five ships and writes their numbers into grid, which must
     // hold no ship yet. Reseeds the generator once.

@@ -1,14 +1,17 @@
 // The live preview of the selected ship under the pointer: in its preview
 // colour where it fits, red where it leaves the board or meets a placed ship.
 // The same pass decides whether a click may drop the ship there.
-#include "player/Form1.h"
-#include "toolkit/ColourBox.h"
+#include "rules/Placement.h"
 
 #include <algorithm>
-#include <cmath>
 
-void Form1::LBLCella_MouseMove(int index) {
-    const auto c = static_cast<CellIndex>(index);
+void Placement::PointAt(CellIndex cell) {
+    if (!Covered() && IsOnBoard(cell)) {
+        LBLCella_MouseMove(cell);
+    }
+}
+
+void Placement::LBLCella_MouseMove(CellIndex c) {
     if (c == lastCell) {
         return;
     }
@@ -16,15 +19,8 @@ void Form1::LBLCella_MouseMove(int index) {
     collision = false;
     if (placing) {
         if (lastCell != 0) {
-            Cell(lastCell).SetBackColour(shared.DefaultColour());
-            // The colour painted last tells whether the cell is taken: a ship
-            // colour or another ship's preview colour is; the default, red and
-            // this ship's own preview colour are not.
-            const Colour v = Cell(c).BackColour();
-            if (v != shared.DefaultColour() && v != PaletteColour(PaletteEntry::Red) &&
-                v != PaletteColour(PaletteEntry::FirstPreview + selectedShip)) {
-                collision = true;
-            }
+            PaintCell(lastCell, shared_.DefaultColour());
+            collision = CellLooksTaken(c);
         }
         ShowShipPreview(c);
         PaintPlacedShips();
@@ -32,32 +28,41 @@ void Form1::LBLCella_MouseMove(int index) {
     }
     // The first question about the computer window creates it, and the
     // computer lays out its fleet, before this move goes on.
-    if (!TheForm2().isVisible()) {
+    if (!computer_.ComputerWindowVisible()) {
         lastCell = c;
         HighlightHeaders();
     }
 }
 
-void Form1::PaintPreviewCells(Colour colour) {
+bool Placement::CellLooksTaken(CellIndex c) const {
+    // The colour painted last tells whether the cell is taken: a ship colour
+    // or another ship's preview colour is; the default, red and this ship's
+    // own preview colour are not.
+    const Colour v = screen_.cellColour.at(Slot(c));
+    return v != shared_.DefaultColour() && v != PaletteColour(PaletteEntry::Red) &&
+           v != PaletteColour(PaletteEntry::FirstPreview + selectedShip);
+}
+
+void Placement::PaintPreviewCells(Colour colour) {
     for (int k = 0; k < shipLength; ++k) {
-        Cell(preview.at(Slot(k))).SetBackColour(colour);
+        PaintCell(preview.at(Slot(k)), colour);
     }
 }
 
-void Form1::ShowShipPreview(CellIndex c) {
+void Placement::ShowShipPreview(CellIndex c) {
     ClearPreview();
     preview.at(0) = cellOffset + 1;
     const Colour red = PaletteColour(PaletteEntry::Red);
     if (horizontal) {
         for (int k = 1; k < shipLength; ++k) {
-            preview.at(Slot(k)) = cellColumn * BoardSide + cellRow + (k - 1) * BoardSide;
+            preview.at(Slot(k)) = cellColumn * ColumnStep + cellRow + (k - 1) * ColumnStep;
         }
-        // Across, the ship leaves the board past column 10 (indices above 100).
+        // Across, the ship leaves the board past the last column (indices past the last cell).
         if (std::any_of(preview.begin(), preview.end(), [](int cell) { return cell > LastCell; })) {
-            Cell(c).SetBackColour(red);
+            PaintCell(c, red);
             for (int k = 1; k < shipLength; ++k) {
                 if (preview.at(Slot(k)) <= LastCell) {
-                    Cell(preview.at(Slot(k))).SetBackColour(red);
+                    PaintCell(preview.at(Slot(k)), red);
                 }
             }
             previewValid = false;
@@ -67,7 +72,7 @@ void Form1::ShowShipPreview(CellIndex c) {
         }
     } else {
         for (int k = 1; k < shipLength; ++k) {
-            preview.at(Slot(k)) = (cellColumn - 1) * BoardSide + cellRow + k;
+            preview.at(Slot(k)) = (cellColumn - 1) * ColumnStep + cellRow + k * RowStep;
         }
         columnWrap = false;
         CheckColumnWrap();
@@ -75,14 +80,14 @@ void Form1::ShowShipPreview(CellIndex c) {
             PaintPreviewCells(PaletteColour(PaletteEntry::FirstPreview + selectedShip));
             previewValid = true;
         } else {
-            // Down, past row 10 the run carries on at the top of the next
-            // column: only the part in the hovered column shows red.
-            Cell(c).SetBackColour(red);
+            // Down, past the last row the run carries on at the top of the
+            // next column: only the part in the hovered column shows red.
+            PaintCell(c, red);
             for (int k = 1; k < shipLength; ++k) {
                 if (preview.at(Slot(k)) <= LastCell) {
-                    Cell(preview.at(Slot(k))).SetBackColour(red);
+                    PaintCell(preview.at(Slot(k)), red);
                     if (previewColumns.at(Slot(k)) != previewColumns.at(0)) {
-                        Cell(preview.at(Slot(k))).SetBackColour(shared.DefaultColour());
+                        PaintCell(preview.at(Slot(k)), shared_.DefaultColour());
                     }
                 }
             }
@@ -94,9 +99,10 @@ void Form1::ShowShipPreview(CellIndex c) {
     }
 }
 
-void Form1::CheckColumnWrap() {
+void Placement::CheckColumnWrap() {
     for (int k = 0; k < shipLength; ++k) {
-        previewColumns.at(Slot(k)) = static_cast<int>(std::floor((preview.at(Slot(k)) - 1) / 10.0));
+        // The zero-based column; 10 for the cells past the last one.
+        previewColumns.at(Slot(k)) = ::SplitCellIndex(preview.at(Slot(k))).column - 1;
     }
     for (int k = 0; k < shipLength; ++k) {
         if (previewColumns.at(Slot(k)) != previewColumns.at(0)) {
@@ -105,12 +111,12 @@ void Form1::CheckColumnWrap() {
     }
 }
 
-void Form1::ClearPreview() {
+void Placement::ClearPreview() {
     // Right after a placement the old preview is the placed ship: keep it.
     if (!keepPreview) {
         for (const int cell : preview) {
             if (IsOnBoard(cell)) {
-                Cell(cell).SetBackColour(shared.DefaultColour());
+                PaintCell(cell, shared_.DefaultColour());
             }
         }
     }
@@ -118,7 +124,7 @@ void Form1::ClearPreview() {
     preview.fill(0);
 }
 
-void Form1::CheckPreviewOverlap() {
+void Placement::CheckPreviewOverlap() {
     const Colour red = PaletteColour(PaletteEntry::Red);
     for (const ShipPlacement& ship : ShipTable) {
         for (const CellIndex p : ship.cells) {
@@ -127,7 +133,7 @@ void Form1::CheckPreviewOverlap() {
             }
             for (int k = 0; k < shipLength; ++k) {
                 if (preview.at(Slot(k)) == p) {
-                    Cell(p).SetBackColour(red);
+                    PaintCell(p, red);
                     collision = true;
                 }
             }

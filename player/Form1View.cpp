@@ -1,0 +1,89 @@
+// Shows what the placement rules changed. Each control is set from the rules'
+// screen; setting what a control already shows changes nothing on screen.
+#include "player/Form1.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/ColourBox.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+void Describe(QWidget& widget, const QString& description) {
+    if (widget.accessibleDescription() != description) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
+// The rules decided the option's value: showing it raises no Click.
+void ShowOption(OptionButton& button, const OptionState& option) {
+    const QSignalBlocker quiet(button);
+    button.SetValue(option.value);
+    button.setEnabled(option.enabled);
+}
+
+} // namespace
+
+void Form1::ShowEverything() {
+    for (int cell = FirstCell; cell <= LastCell; ++cell) {
+        CellChanged(static_cast<CellIndex>(cell));
+    }
+    ControlsChanged();
+    FleetStatusChanged();
+}
+
+void Form1::CellChanged(CellIndex cell) {
+    const PlayerScreen& screen = placement.Screen();
+    ColourBox& label = PlayerCell(cell);
+    label.SetBackColour(screen.cellColour.at(Slot(cell)));
+    const int caption = screen.cellCaption.at(Slot(cell));
+    label.SetCaption(caption != 0 ? QString::number(caption) : QString());
+    Describe(label, speech::CellState(placement.ShipOn(cell), screen.cellFiredAt.at(Slot(cell))));
+}
+
+void Form1::HeadersChanged() {
+    const PlayerScreen& screen = placement.Screen();
+    for (std::size_t k = 0; k < board.TXTIdendificatore.size(); ++k) {
+        board.TXTIdendificatore.at(k)->SetBackColour(screen.columnHeader.at(k));
+        board.TXTIdeRiga.at(k)->SetBackColour(screen.rowHeader.at(k));
+    }
+}
+
+void Form1::ControlsChanged() {
+    const PlayerScreen& screen = placement.Screen();
+    for (int i = 0; i < FleetSize; ++i) {
+        ShowOption(*OPTNave.at(Slot(i)), screen.shipOption.at(Slot(i)));
+        EDTNave.at(Slot(i))->setEnabled(screen.moveItemEnabled.at(Slot(i)));
+    }
+    ShowOption(*OPTOrizzontale, screen.horizontalOption);
+    ShowOption(*OPTVerticale, screen.verticalOption);
+    CMDannulla->setEnabled(screen.cancelEnabled);
+    CMDOk->setEnabled(screen.okEnabled);
+    EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
+    MNTNuova->setEnabled(screen.newGameItemEnabled);
+    PTCSfondo->setVisible(screen.splashVisible);
+    CMDIncomincia->setVisible(screen.startButtonVisible);
+    const QString caption = QString::fromStdString(screen.startCaption);
+    if (CMDIncomincia->text() != caption) {
+        CMDIncomincia->setText(caption);
+    }
+}
+
+void Form1::FleetStatusChanged() {
+    const PlayerScreen& screen = placement.Screen();
+    const Colour red = shared.PaletteColour(PaletteEntry::Red);
+    const Colour intact = shared.PaletteColour(PaletteEntry::FleetStatus);
+    for (int n = 1; n <= FleetSize; ++n) {
+        for (int k = 1; k <= ShipLengthOf(n); ++k) {
+            const Colour colour = screen.statusSquare.at(Slot(n)).at(Slot(k));
+            ColourBox& square = StatusSquare(n, k);
+            square.SetBackColour(colour);
+            if (colour == red || colour == intact) {
+                Describe(square, colour == red ? speech::ShotState(true) : QStringLiteral("intatta"));
+            }
+        }
+        PTCBomba.at(Slot(n - 1))->setVisible(screen.sunkMarker.at(Slot(n)));
+    }
+}

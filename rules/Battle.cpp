@@ -1,0 +1,164 @@
+#include "rules/Battle.h"
+
+#include <string>
+
+namespace {
+
+class NoView final : public ComputerView {
+public:
+    void CellChanged(CellIndex /*cell*/) override {}
+    void HeadersChanged() override {}
+    void MarkersChanged() override {}
+    void VisibilityChanged() override {}
+};
+NoView noView;
+
+std::string ShotsMessage(std::string_view before, int shots) {
+    return std::string(before) + std::to_string(shots) + " colpi";
+}
+
+} // namespace
+
+Battle::Battle(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player)
+    : shared_(shared)
+    , host_(host)
+    , player_(player)
+    , view_(&noView)
+    , targeting(shared, random, *this) {
+    Form_Load(random);
+}
+
+void Battle::Form_Load(RandomSource& random) {
+    shipLengths = ShipLengths;
+    for (int n = 1; n <= FleetSize; ++n) {
+        playerShipsLeft.at(Slot(n)) = ShipLengthOf(n);
+        computerShipsLeft.at(Slot(n)) = ShipLengthOf(n);
+    }
+    computerSunk = 0;
+    playerSunk = 0;
+    fleet.PlaceComputerFleet(random, shared_.ComputerGrid);
+    targeting.lastHit = 0;
+    targeting.streak = 0;
+    palette = PaletteValues;
+}
+
+Colour Battle::PaletteColour(int entry) const {
+    return ColourFromPaletteValue(palette.at(Slot(entry)));
+}
+
+void Battle::ShowWindow() {
+    if (!screen_.windowVisible) {
+        screen_.windowVisible = true;
+        view_->VisibilityChanged();
+    }
+}
+
+void Battle::PaintCell(CellIndex cell, Colour colour) {
+    Colour& shown = screen_.cellColour.at(Slot(cell));
+    if (shown != colour) {
+        shown = colour;
+        view_->CellChanged(cell);
+    }
+}
+
+void Battle::SplitCellIndex(CellIndex n) {
+    const CellSplit at = ::SplitCellIndex(n);
+    cellColumn = at.column;
+    cellRow = at.row;
+}
+
+void Battle::HighlightHeaders() {
+    screen_.columnHeader.fill(PaletteColour(PaletteEntry::Header));
+    screen_.rowHeader.fill(PaletteColour(PaletteEntry::Header));
+    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
+    screen_.columnHeader.at(Slot(cellColumn - 1)) = highlight;
+    screen_.rowHeader.at(Slot(cellRow - 1)) = highlight;
+    view_->HeadersChanged();
+}
+
+void Battle::PointAt(CellIndex cell) {
+    if (screen_.windowVisible && IsOnBoard(cell)) {
+        LBLCella_MouseMove(cell);
+    }
+}
+
+void Battle::LBLCella_MouseMove(CellIndex index) {
+    SplitCellIndex(index);
+    HighlightHeaders();
+}
+
+void Battle::FireAt(CellIndex cell) {
+    if (screen_.windowVisible && IsOnBoard(cell)) {
+        LBLCella_Click(cell);
+    }
+}
+
+void Battle::LBLCella_Click(CellIndex index) {
+    if (!shared_.PlayerTurn) {
+        host_.ShowMessage("Aspetta il tuo turno", "  ELABORAZIONE DELLE INFORMAZIONI   ");
+        return;
+    }
+    ++playerShots;
+    GridCell& target = shared_.ComputerGrid.at(Slot(index));
+    if (target.shot) {
+        host_.ShowMessage("Scegli un altra casella", "   CASELLA GIA UTILIZZATA   ");
+        return;
+    }
+    if (target.shipNumber != 0) {
+        screen_.cellMark.at(Slot(index)) = ComputerScreen::Mark::Hit;
+        PaintCell(index, PaletteColour(PaletteEntry::Red));
+        target.shot = true;
+        DamageComputerShip(index);
+        if (computerSunk == FleetSize) {
+            return; // the winning shot: the computer does not fire again
+        }
+    } else {
+        target.shot = true;
+        screen_.cellMark.at(Slot(index)) = ComputerScreen::Mark::Miss;
+        PaintCell(index, PaletteColour(PaletteEntry::Miss));
+    }
+    shared_.PlayerTurn = false;
+    targeting.ComputerTurn();
+}
+
+void Battle::DamageComputerShip(CellIndex cell) {
+    const int n = shared_.ComputerGrid.at(Slot(cell)).shipNumber;
+    if (--computerShipsLeft.at(Slot(n)) == 0) {
+        screen_.sunkMarker.at(Slot(n)) = true;
+        view_->MarkersChanged();
+        ++computerSunk;
+    }
+    if (computerSunk == FleetSize) {
+        host_.ShowMessage(ShotsMessage("Complimenti, hai vinto in ", playerShots), "VITTORIA");
+        ShowEndScreen();
+    }
+}
+
+void Battle::PaintPlayerShot(CellIndex cell, bool hit) {
+    player_.ShowShot(cell, PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
+}
+
+void Battle::DamagePlayerShip(CellIndex cell) {
+    const int n = shared_.PlayerGrid.at(Slot(cell)).shipNumber;
+    int& left = playerShipsLeft.at(Slot(n));
+    --left;
+    // The first hit reddens the leftmost square (the highest index), the
+    // sinking hit square 1, so the red fills each row from left to right.
+    player_.ShowDamage(n, left + 1, PaletteColour(PaletteEntry::Red));
+    if (left == 0) {
+        targeting.EndHunt();
+        player_.ShowSunk(n);
+        ++playerSunk;
+    }
+    if (playerSunk == FleetSize) {
+        host_.ShowMessage(ShotsMessage("Mi dispiace, hai perso in ", targeting.computerShots),
+                          "Tutta la tua flotta è stata distrutta");
+        ShowEndScreen();
+    }
+}
+
+void Battle::ShowEndScreen() {
+    player_.ShowEnd();
+    screen_.windowVisible = false;
+    view_->VisibilityChanged();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/CellIndex.h"
+#include "model/Module1.h"
+#include "model/Random.h"
+#include "model/Ships.h"
+#include "rules/BattleLinks.h"
+#include "rules/ComputerFleet.h"
+#include "rules/ComputerScreen.h"
+#include "rules/GameHost.h"
+#include "rules/Targeting.h"
+
+#include <array>
+
+// The battle, without any window: the computer's fleet laid out at random
+// when the computer window is first created, the player's shots at the
+// computer's board, each answered by one shot of the computer on the player's
+// side, the damage to both fleets and the end of the game. What the computer
+// window shows sits in its ComputerScreen; what the battle shows on the
+// player's side goes through PlayerSide.
+class Battle final : private TargetingHost {
+public:
+    // The load of the computer window: counters, fleet, palette copy.
+    Battle(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player);
+
+    void Attach(ComputerView& view) { view_ = &view; }
+
+    // The player's actions on the computer window.
+    void PointAt(CellIndex cell); // the pointer, or the focus cell, arrives on a cell
+    void FireAt(CellIndex cell);  // a click on a cell: the player's shot
+
+    // "Ok" shows the window; the end of the game hides it.
+    void ShowWindow();
+
+    [[nodiscard]] const ComputerScreen& Screen() const { return screen_; }
+    [[nodiscard]] const ComputerFleet& Fleet() const { return fleet; }
+    [[nodiscard]] Targeting& Hunt() { return targeting; }
+    [[nodiscard]] const Targeting& Hunt() const { return targeting; }
+    [[nodiscard]] int PlayerShots() const { return playerShots; }
+    [[nodiscard]] int ComputerShipsLeft(int shipNumber) const {
+        return computerShipsLeft.at(Slot(shipNumber));
+    }
+    [[nodiscard]] int PlayerShipsLeft(int shipNumber) const { return playerShipsLeft.at(Slot(shipNumber)); }
+    [[nodiscard]] int ComputerSunk() const { return computerSunk; }
+    [[nodiscard]] int PlayerSunk() const { return playerSunk; }
+    [[nodiscard]] bool GameOver() const { return computerSunk == FleetSize || playerSunk == FleetSize; }
+
+private:
+    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
+
+    void Form_Load(RandomSource& random);
+    void LBLCella_Click(CellIndex index);
+    void LBLCella_MouseMove(CellIndex index);
+    void SplitCellIndex(CellIndex n);
+    void HighlightHeaders();
+    void DamageComputerShip(CellIndex cell);
+    // Ends a won or lost game: the player's splash with "Fine", and this
+    // window hidden (never destroyed).
+    void ShowEndScreen();
+
+    // TargetingHost: the computer's shots on the player's side.
+    void PaintPlayerShot(CellIndex cell, bool hit) override;
+    void DamagePlayerShip(CellIndex cell) override;
+
+    void PaintCell(CellIndex cell, Colour colour);
+    [[nodiscard]] Colour PaletteColour(int entry) const;
+
+    Module1& shared_;
+    GameHost& host_;
+    PlayerSide& player_;
+    ComputerView* view_;
+    ComputerScreen screen_;
+
+    // This window's own copy of the palette, filled by the load.
+    PaletteTable palette{};
+    ComputerFleet fleet;
+    Targeting targeting;
+
+    // Battle counters, by ship number 1..5 (slot 0 unused).
+    std::array<int, FleetSize> shipLengths{};
+    std::array<int, ShipNumberSlots> computerShipsLeft{};
+    std::array<int, ShipNumberSlots> playerShipsLeft{};
+    int computerSunk = 0;
+    int playerSunk = 0;
+    int playerShots = 0;
+
+    int cellColumn = 0;
+    int cellRow = 0;
+};

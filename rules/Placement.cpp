@@ -1,0 +1,175 @@
+// The player's side around the placement: the load, the start screen and its
+// end, "Esci", the screen's bookkeeping and what the battle shows here.
+#include "rules/Placement.h"
+
+namespace {
+
+// Changes made before a window is attached go nowhere.
+class NoView final : public PlayerView {
+public:
+    void CellChanged(CellIndex /*cell*/) override {}
+    void HeadersChanged() override {}
+    void ControlsChanged() override {}
+    void FleetStatusChanged() override {}
+};
+NoView noView;
+
+constexpr std::string_view EndCaption = "Fine";
+
+} // namespace
+
+Placement::Placement(Module1& shared, GameHost& host, ComputerSide& computer)
+    : shared_(shared)
+    , host_(host)
+    , computer_(computer)
+    , view_(&noView) {
+    Form_Load();
+}
+
+void Placement::Form_Load() {
+    for (int i = 0; i < FleetSize; ++i) {
+        SetShipOptionValue(i, false);
+    }
+    SetOrientationValue(screen_.horizontalOption, true); // its Click sets horizontal
+    SetOrientationValue(screen_.verticalOption, false);
+    lastCell = 0;
+    previewValid = false;
+    selectedShip = NoShipSelected;
+    shared_.InitPalette();
+}
+
+void Placement::PressStartButton() {
+    if (!screen_.splashVisible || !screen_.startButtonVisible) {
+        return; // the button lies on the splash
+    }
+    CMDIncomincia_Click();
+}
+
+void Placement::CMDIncomincia_Click() {
+    SetControl(screen_.splashVisible, false);
+    SetControl(screen_.startButtonVisible, false);
+    // At the end of the game the same button reads "Fine" and ends the program.
+    if (screen_.startCaption == EndCaption) {
+        host_.EndProgram();
+    }
+}
+
+void Placement::ChooseNewGame() {
+    if (screen_.newGameItemEnabled) {
+        MNTNuova_Click();
+    }
+}
+
+void Placement::MNTNuova_Click() {
+    SetControl(screen_.splashVisible, false);
+    SetControl(screen_.startButtonVisible, false);
+    SetControl(screen_.newGameItemEnabled, false);
+}
+
+void Placement::ChooseExit() {
+    host_.EndProgram();
+}
+
+void Placement::ShowShot(CellIndex cell, Colour colour) {
+    screen_.cellFiredAt.at(Slot(cell)) = true;
+    PaintCell(cell, colour);
+}
+
+void Placement::ShowDamage(int shipNumber, int square, Colour colour) {
+    screen_.statusSquare.at(Slot(shipNumber)).at(Slot(square)) = colour;
+    view_->FleetStatusChanged();
+}
+
+void Placement::ShowSunk(int shipNumber) {
+    screen_.sunkMarker.at(Slot(shipNumber)) = true;
+    view_->FleetStatusChanged();
+}
+
+void Placement::ShowEnd() {
+    SetControl(screen_.splashVisible, true);
+    SetControl(screen_.startButtonVisible, true);
+    screen_.startCaption = EndCaption;
+    view_->ControlsChanged();
+}
+
+int Placement::ShipOn(CellIndex cell) const {
+    for (int s = 0; s < FleetSize; ++s) {
+        for (const CellIndex c : ShipTable.at(Slot(s)).cells) {
+            if (c == cell) {
+                return ShipNumberOf(s);
+            }
+        }
+    }
+    return 0;
+}
+
+void Placement::PaintCell(int cell, Colour colour) {
+    Colour& shown = screen_.cellColour.at(Slot(cell));
+    if (shown != colour) {
+        shown = colour;
+        view_->CellChanged(static_cast<CellIndex>(cell));
+    }
+}
+
+void Placement::SetShipOptionValue(int ship, bool value) {
+    bool& shown = screen_.shipOption.at(Slot(ship)).value;
+    if (shown == value) {
+        return; // an option already selected raises no Click
+    }
+    shown = value;
+    view_->ControlsChanged();
+    if (value) {
+        OPTNave_Click(ship);
+    }
+}
+
+void Placement::SetShipOptionEnabled(int ship, bool enabled) {
+    SetControl(screen_.shipOption.at(Slot(ship)).enabled, enabled);
+}
+
+void Placement::SetOrientationValue(OptionState& option, bool value) {
+    if (option.value == value) {
+        return;
+    }
+    // The two orientation options share their frame: one clears the other.
+    const bool across = &option == &screen_.horizontalOption;
+    option.value = value;
+    if (value) {
+        (across ? screen_.verticalOption : screen_.horizontalOption).value = false;
+    }
+    view_->ControlsChanged();
+    if (value) {
+        if (across) {
+            OPTOrizzontale_Click();
+        } else {
+            OPTVerticale_Click();
+        }
+    }
+}
+
+void Placement::SetControl(bool& control, bool value) {
+    if (control != value) {
+        control = value;
+        view_->ControlsChanged();
+    }
+}
+
+void Placement::SplitCellIndex(CellIndex n) {
+    cellOffset = n - 1;
+    const CellSplit at = ::SplitCellIndex(n);
+    cellColumn = at.column;
+    cellRow = at.row;
+}
+
+void Placement::PaintHeaders(Colour colour) {
+    screen_.columnHeader.fill(colour);
+    screen_.rowHeader.fill(colour);
+}
+
+void Placement::HighlightHeaders() {
+    PaintHeaders(PaletteColour(PaletteEntry::Header));
+    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
+    screen_.columnHeader.at(Slot(cellColumn - 1)) = highlight;
+    screen_.rowHeader.at(Slot(cellRow - 1)) = highlight;
+    view_->HeadersChanged();
+}

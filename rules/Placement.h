@@ -1,0 +1,175 @@
+#pragma once
+
+#include "model/CellIndex.h"
+#include "model/Module1.h"
+#include "model/Ships.h"
+#include "rules/BattleLinks.h"
+#include "rules/GameHost.h"
+#include "rules/PlayerScreen.h"
+
+#include <array>
+#include <string_view>
+
+// The player's side of the game, without any window: the start screen, the
+// layout of the player's fleet with its live preview, the hand-over to the
+// battle, and what the battle shows on the player's board. It takes the
+// player's actions as calls that do not care whether a pointer, a key or a
+// screen reader made them, keeps what the player window shows in its
+// PlayerScreen and tells the window what to render again.
+//
+// Every action is refused, with nothing changed, when the control it comes
+// from is disabled, or covered by the splash: the rules hold whatever the
+// input device.
+class Placement final : public PlayerSide {
+public:
+    // The player's fleet layout, by ship index 0..4.
+    struct ShipPlacement {
+        // Slot 0 is the cell the ship was dropped on, then the cells to its
+        // right (across) or below it (down); slots past its length hold 0.
+        std::array<CellIndex, LongestShip> cells{};
+        bool placed = false;
+    };
+
+    // Why a drop was refused, as the message chosen for it.
+    enum class Refusal { NoShipSelected = 0, OffTheBoard = 1, OnAnotherShip = 2 };
+    struct Outcome {
+        bool placementOk = false;
+        Refusal messageKind = Refusal::NoShipSelected;
+    };
+    struct Message {
+        std::string_view prompt;
+        std::string_view title;
+    };
+
+    // The load of the player window runs here: options set, palette filled.
+    Placement(Module1& shared, GameHost& host, ComputerSide& computer);
+
+    // The window that renders the screen; until then changes go nowhere.
+    void Attach(PlayerView& view) { view_ = &view; }
+
+    // The player's actions.
+    void PointAt(CellIndex cell);  // the pointer, or the focus cell, arrives on a cell
+    void Activate(CellIndex cell); // a click on a cell of the player's board
+    void ChooseShip(int ship);     // a ship option
+    void ChooseOrientation(bool across);
+    void Cancel(); // "Annulla"
+    void OpenMoveShipMenu();
+    void PickShipToMove(int ship); // an item of "Modifica Posizione"
+    void ConfirmFleet();           // "Ok"
+    void PressStartButton();       // "Inizia una nuova partita", later "Fine"
+    void ChooseNewGame();          // the menu item "Inizia una nuova partita"
+    void ChooseExit();             // "Esci", and closing the window
+
+    // PlayerSide: what the battle shows here.
+    void ShowShot(CellIndex cell, Colour colour) override;
+    void ShowDamage(int shipNumber, int square, Colour colour) override;
+    void ShowSunk(int shipNumber) override;
+    void ShowEnd() override;
+
+    [[nodiscard]] const PlayerScreen& Screen() const { return screen_; }
+    // The ship number a cell belongs to in the player's layout, 0 for water.
+    [[nodiscard]] int ShipOn(CellIndex cell) const;
+
+    // The fields of the player window's procedures, for the window and tests.
+    [[nodiscard]] int SelectedShip() const { return selectedShip; }
+    [[nodiscard]] int ShipLength() const { return shipLength; }
+    [[nodiscard]] bool Placing() const { return placing; }
+    [[nodiscard]] bool Horizontal() const { return horizontal; }
+    [[nodiscard]] bool PreviewValid() const { return previewValid; }
+    [[nodiscard]] bool Collision() const { return collision; }
+    [[nodiscard]] const std::array<int, LongestShip>& Preview() const { return preview; }
+    [[nodiscard]] CellIndex LastSeenCell() const { return lastCell; }
+    [[nodiscard]] const ShipPlacement& PlacedShip(int ship) const { return ShipTable.at(Slot(ship)); }
+    [[nodiscard]] bool BattleStarted() const { return battleStarted; }
+
+    // The choice of a refused drop and its message, as the cell click makes it.
+    [[nodiscard]] Outcome CheckPlacementOutcome() const;
+    [[nodiscard]] static Message SelectPlacementMessage(Refusal messageKind);
+
+private:
+    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
+
+    // Start and end (Placement.cpp).
+    void Form_Load();
+    void CMDIncomincia_Click();
+    void MNTNuova_Click();
+
+    // The board's own procedures.
+    void SplitCellIndex(CellIndex n);
+    void HighlightHeaders();
+    void PaintHeaders(Colour colour);
+
+    // Ship selection and placement (PlacementWorkflow.cpp).
+    void OPTNave_Click(int ship);
+    void OPTOrizzontale_Click();
+    void OPTVerticale_Click();
+    void CMDannulla_Click();
+    void LBLCella_Click();
+    void EDTModifica_Click();
+    void EDTNave_Click(int ship);
+    void BeginPlacement();
+    void LockOtherShipOptions(int ship);
+    void EndShipSelection();
+    void StoreShipPlacement();
+    void PaintPlacedShips();
+    void ResetBoardColours();
+
+    // Placement preview (PlacementPreview.cpp).
+    void LBLCella_MouseMove(CellIndex c);
+    [[nodiscard]] bool CellLooksTaken(CellIndex c) const;
+    void ShowShipPreview(CellIndex c);
+    void CheckColumnWrap();
+    void ClearPreview();
+    void CheckPreviewOverlap();
+    void PaintPreviewCells(Colour colour);
+
+    // Battle hand-over (PlacementHandOver.cpp).
+    void CMDOk_Click();
+    void CommitFleetToGrid();
+    void ResetFleetStatus();
+
+    // Every change of what shows goes through these, so the screen always
+    // holds what was painted last.
+    void PaintCell(int cell, Colour colour);
+    // Setting an option's value to true raises its Click at once, inside the
+    // assignment, as the player's click does; false raises nothing.
+    void SetShipOptionValue(int ship, bool value);
+    void SetShipOptionEnabled(int ship, bool enabled);
+    void SetOrientationValue(OptionState& option, bool value);
+    void SetControl(bool& control, bool value);
+
+    [[nodiscard]] Colour PaletteColour(int entry) const { return shared_.PaletteColour(entry); }
+    [[nodiscard]] bool Covered() const { return screen_.splashVisible; }
+
+    Module1& shared_;
+    GameHost& host_;
+    ComputerSide& computer_;
+    PlayerView* view_;
+    PlayerScreen screen_;
+
+    // Board split of the cell last given to SplitCellIndex.
+    int cellColumn = 0;
+    int cellRow = 0;
+    int cellOffset = 0;
+
+    // Ship selection and placement.
+    int selectedShip = 0;
+    int shipLength = 0;
+    bool placing = false;
+    bool horizontal = false;
+    bool optionGuard = false;
+    std::array<ShipPlacement, FleetSize> ShipTable{};
+
+    // Preview of the selected ship under the pointer.
+    CellIndex lastCell = 0;
+    std::array<int, LongestShip> preview{};
+    std::array<int, LongestShip> previewColumns{};
+    bool previewValid = false;
+    bool collision = false;
+    bool columnWrap = false;
+    bool keepPreview = false;
+
+    // Set by "Ok": from then on the player's board only receives the
+    // computer's shots, and a click on it does nothing.
+    bool battleStarted = false;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/CellIndex.h"
+#include "model/Colour.h"
+#include "model/Ships.h"
+
+#include <array>
+#include <string>
+
+// What the player window shows, as the rules last set it. The window renders
+// this and nothing else; the rules read it back where the game decides by
+// what is on screen (the colour a cell shows, the start button's caption).
+struct OptionState {
+    bool value = false;
+    bool enabled = true;
+};
+
+struct PlayerScreen {
+    // Cells by index (slot 0 unused): background and the ship number shown as
+    // caption once the battle starts (0 = no caption).
+    std::array<Colour, CellSlots> cellColour = [] {
+        std::array<Colour, CellSlots> colours{};
+        colours.fill(ButtonFaceColour);
+        return colours;
+    }();
+    std::array<int, CellSlots> cellCaption{};
+    // Cells the computer has fired at, as the battle showed them.
+    std::array<bool, CellSlots> cellFiredAt{};
+    // Headers start in the window colour and are white once first painted.
+    std::array<Colour, BoardSide> columnHeader = WindowColours();
+    std::array<Colour, BoardSide> rowHeader = WindowColours();
+
+    std::array<OptionState, FleetSize> shipOption{};
+    OptionState horizontalOption;
+    OptionState verticalOption;
+    bool cancelEnabled = false;
+    bool okEnabled = false;
+    bool moveMenuEnabled = true;
+    std::array<bool, FleetSize> moveItemEnabled = {true, true, true, true, true};
+    bool newGameItemEnabled = true;
+
+    bool splashVisible = true;
+    bool startButtonVisible = true;
+    std::string startCaption = "Inizia una nuova partita";
+
+    // Status squares [ship number][1..length], index 1 rightmost, and the
+    // sunk markers by ship number (slot 0 unused).
+    std::array<std::array<Colour, LongestShip + 1>, ShipNumberSlots> statusSquare = [] {
+        std::array<std::array<Colour, LongestShip + 1>, ShipNumberSlots> squares{};
+        for (auto& row : squares) {
+            row.fill(ButtonFaceColour);
+        }
+        return squares;
+    }();
+    std::array<bool, ShipNumberSlots> sunkMarker{};
+
+private:
+    static constexpr std::array<Colour, BoardSide> WindowColours() {
+        std::array<Colour, BoardSide> colours{};
+        colours.fill(WindowBackgroundColour);
+        return colours;
+    }
+};
+
+// The player window, told what changed. Each call names what to render again
+// from the screen; the calls come in the order the game makes its changes, so
+// a message box that follows finds the window up to date.
+class PlayerView {
+public:
+    virtual void CellChanged(CellIndex cell) = 0;
+    virtual void HeadersChanged() = 0;
+    // Options, buttons, menus, the splash and the start button.
+    virtual void ControlsChanged() = 0;
+    // Status squares and sunk markers.
+    virtual void FleetStatusChanged() = 0;
+
+protected:
+    ~PlayerView() = default;
+};
