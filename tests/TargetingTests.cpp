@@ -13,7 +13,9 @@ namespace {
 // window does (a sunk ship ends the hunt).
 class TargetingTest : public ::testing::Test, protected TargetingHost {
 protected:
-    void PaintPlayerShot(CellIndex cell, bool hit) override { shots.push_back({cell, hit}); }
+    void PaintPlayerShot(CellIndex cell, bool hit) override {
+        shots.push_back({cell, hit, targeting.attempts, targeting.streak});
+    }
     void DamagePlayerShip(CellIndex cell) override {
         const int n = shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
         if (--left.at(static_cast<std::size_t>(n)) == 0) {
@@ -62,6 +64,10 @@ protected:
     struct Shot {
         int cell;
         bool hit;
+        // The follow tries and the streak as the shot is painted, before the
+        // shot resets or grows them.
+        int attempts;
+        int streak;
     };
     Module1 shared;
     ScriptedRandom random;
@@ -222,6 +228,38 @@ TEST_F(TargetingTest, ThreeBlockedTriesGiveUpAndProbeInTheSameTurn) {
     EXPECT_EQ(targeting.candidateCount, 2);
     EXPECT_EQ(target, 55);
     EXPECT_EQ(targeting.direction, Targeting::Right);
+    // Three tries at 44, then the fourth call gives up.
+    EXPECT_EQ(shots.back().attempts, 4);
+}
+
+TEST_F(TargetingTest, AGiveUpKeepsTheStreakForTheProbeThatFollows) {
+    // Three cells out on both sides, 48 and 42, are used: three tries, a
+    // give-up, and a probe among the neighbours still free.
+    Ship(3, {54, 55, 56, 57});
+    FiredAt({45, 46, 44, 48, 42});
+    Following(45, Targeting::Down, 2);
+    random.script = {0.0F}; // the right neighbour, 55
+    EXPECT_EQ(Turn(), 55);
+    EXPECT_EQ(shots.back().attempts, 4);
+    EXPECT_EQ(shots.back().streak, 2) << "the give-up leaves the streak";
+    EXPECT_EQ(targeting.streak, 3);
+    EXPECT_EQ(targeting.direction, Targeting::Right);
+}
+
+TEST_F(TargetingTest, AProbeMissProbesAgainAmongTheNeighboursStillFree) {
+    Ship(4, {44, 45, 46, 47, 48});
+    FiredAt({45});
+    Probing(45);
+    random.script = {0.0F, 0.0F}; // the right neighbour each time
+    EXPECT_EQ(Turn(), 55);
+    EXPECT_FALSE(shots.back().hit);
+    EXPECT_TRUE(targeting.probeNeighbours);
+    EXPECT_EQ(targeting.direction, Targeting::Right);
+    // 55 is used now: right is gone from the list, so the first is the left.
+    EXPECT_EQ(Turn(), 35);
+    EXPECT_EQ(targeting.candidateCount, 3);
+    EXPECT_EQ(targeting.direction, Targeting::Left);
+    EXPECT_EQ(random.reseeds, 2) << "every probe reseeds";
 }
 
 TEST_F(TargetingTest, AnySinkEndsTheHunt) {

@@ -1,0 +1,186 @@
+// The battle without windows: the player's shots and their count, the order
+// in which a shot's results are shown, and what stays once the game is over.
+#include "RulesFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records, in order, what the two windows are told, so a test can see that
+// a marker shows before the computer replies or a message before the end.
+class BattleRules : public RulesFixture, protected PlayerView {
+protected:
+    struct ComputerLog final : ComputerView {
+        explicit ComputerLog(std::vector<std::string>& log)
+            : log(log) {}
+        void CellChanged(CellIndex cell) override { log.push_back("computer cell " + std::to_string(cell)); }
+        void HeadersChanged() override {}
+        void MarkersChanged() override { log.push_back("computer marker"); }
+        void VisibilityChanged() override { log.push_back("computer window"); }
+        std::vector<std::string>& log;
+    };
+
+    void SetUp() override {
+        StartBattle();
+        Attach();
+    }
+    void Attach() {
+        Player().Attach(*this);
+        Computer().Attach(computerLog);
+        onMessage = [this] {
+            log.push_back("message while the computer window is " +
+                          std::string(Computer().Screen().windowVisible ? "shown" : "hidden"));
+        };
+    }
+    void CellChanged(CellIndex cell) override { log.push_back("player cell " + std::to_string(cell)); }
+    void HeadersChanged() override {}
+    void ControlsChanged() override {}
+    void FleetStatusChanged() override { log.push_back("player status"); }
+
+    void Fire(int cell) { Computer().FireAt(static_cast<CellIndex>(cell)); }
+    std::vector<std::string> log;
+    ComputerLog computerLog{log};
+};
+
+TEST_F(BattleRules, TheVictoryCountsEveryAcceptedClickAlsoOnAUsedCell) {
+    const std::vector<int> water = ComputerCells(false);
+    Fire(water.front());
+    Fire(water.front());
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages.back().prompt, "Scegli un altra casella");
+    EXPECT_EQ(messages.back().title, "   CASELLA GIA UTILIZZATA   ");
+    for (const int cell : ComputerCells(true)) {
+        Fire(cell);
+    }
+    EXPECT_EQ(messages.back().prompt, "Complimenti, hai vinto in 19 colpi");
+    EXPECT_EQ(messages.back().title, "VITTORIA");
+    EXPECT_EQ(Computer().PlayerShots(), 19);
+}
+
+TEST_F(BattleRules, ASinkingShotShowsItsMarkerBeforeTheComputerReplies) {
+    const int n = Shared().ComputerGrid.at(static_cast<std::size_t>(ComputerCells(true).front())).shipNumber;
+    std::vector<int> cells;
+    for (const int cell : ComputerCells(true)) {
+        if (Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber == n) {
+            cells.push_back(cell);
+        }
+    }
+    for (const int cell : cells) {
+        log.clear();
+        Fire(cell);
+    }
+    ASSERT_GE(log.size(), 3U);
+    EXPECT_EQ(log.at(0), "computer cell " + std::to_string(cells.back()));
+    EXPECT_EQ(log.at(1), "computer marker");
+    EXPECT_EQ(log.at(2).rfind("player cell", 0), 0U) << "then the computer's shot";
+    EXPECT_TRUE(Computer().Screen().sunkMarker.at(static_cast<std::size_t>(n)));
+}
+
+TEST_F(BattleRules, TheVictoryMessageComesWhileTheBattleShowsThenTheEndScreen) {
+    for (const int cell : ComputerCells(true)) {
+        log.clear();
+        Fire(cell);
+    }
+    const std::vector<std::string> last = {"computer marker", "message while the computer window is shown",
+                                           "computer window"};
+    ASSERT_EQ(log.size(), 4U) << "the winning shot is not answered";
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 1, log.end()), last);
+    EXPECT_TRUE(Screen().splashVisible);
+    EXPECT_EQ(Screen().startCaption, "Fine");
+    EXPECT_FALSE(Computer().Screen().windowVisible);
+}
+
+TEST_F(BattleRules, TheDefeatMessageComesWhileTheBattleShowsThenTheEndScreen) {
+    std::vector<int> shots = ComputerCells(false);
+    const std::vector<int> ships = ComputerCells(true);
+    shots.insert(shots.end(), ships.begin(), ships.end() - 1); // never the winning cell
+    for (const int cell : shots) {
+        if (!Computer().Screen().windowVisible) {
+            break;
+        }
+        log.clear();
+        Fire(cell);
+    }
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages.back().title, "Tutta la tua flotta è stata distrutta");
+    const auto message = std::find(log.begin(), log.end(), "message while the computer window is shown");
+    ASSERT_NE(message, log.end());
+    EXPECT_EQ(std::find(log.begin(), message, "computer window"), message) << "the end comes after";
+    EXPECT_EQ(log.back(), "computer window");
+}
+
+TEST_F(BattleRules, OkAndTheMoveMenuStayDisabledThroughTheBattleAndAfterTheEnd) {
+    const auto disabled = [this] {
+        EXPECT_FALSE(Screen().okEnabled);
+        EXPECT_FALSE(Screen().moveMenuEnabled);
+        for (const OptionState& option : Screen().shipOption) {
+            EXPECT_FALSE(option.enabled);
+        }
+    };
+    disabled();
+    Fire(ComputerCells(false).front());
+    disabled();
+    for (const int cell : ComputerCells(true)) {
+        Fire(cell);
+    }
+    disabled();
+    Player().ChooseNewGame();
+    disabled();
+}
+
+TEST_F(BattleRules, TheMenuItemDuringTheBattleOnlyDisablesItself) {
+    Fire(ComputerCells(false).front());
+    const PlayerScreen before = Screen();
+    const int shotsBefore = Computer().PlayerShots();
+    Player().ChooseNewGame();
+    EXPECT_FALSE(Screen().newGameItemEnabled);
+    EXPECT_FALSE(Screen().splashVisible);
+    EXPECT_EQ(Screen().cellColour, before.cellColour);
+    EXPECT_EQ(Screen().statusSquare, before.statusSquare);
+    EXPECT_TRUE(Computer().Screen().windowVisible);
+    EXPECT_TRUE(Shared().PlayerTurn);
+    EXPECT_EQ(Computer().PlayerShots(), shotsBefore);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ends, 0);
+}
+
+// Won or lost, the board the menu item uncovers keeps every mark, number,
+// square and marker; the game does not restart.
+TEST_F(BattleRules, TheBoardUncoveredAfterEitherEndKeepsEverything) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "victory" : "defeat");
+        NewGame();
+        StartBattle();
+        Attach();
+        std::vector<int> shots = ComputerCells(!win);
+        if (!win) {
+            const std::vector<int> ships = ComputerCells(true);
+            shots.insert(shots.end(), ships.begin(), ships.end() - 1);
+        }
+        for (const int cell : shots) {
+            if (Computer().Screen().windowVisible) {
+                Computer().FireAt(static_cast<CellIndex>(cell));
+            }
+        }
+        ASSERT_EQ(Screen().startCaption, "Fine");
+        const PlayerScreen atTheEnd = Screen();
+        const ComputerScreen computerAtTheEnd = Computer().Screen();
+        Player().ChooseNewGame();
+        EXPECT_FALSE(Screen().splashVisible);
+        EXPECT_FALSE(Screen().startButtonVisible);
+        EXPECT_FALSE(Screen().newGameItemEnabled);
+        EXPECT_EQ(Screen().cellColour, atTheEnd.cellColour);
+        EXPECT_EQ(Screen().cellCaption, atTheEnd.cellCaption);
+        EXPECT_EQ(Screen().statusSquare, atTheEnd.statusSquare);
+        EXPECT_EQ(Screen().sunkMarker, atTheEnd.sunkMarker);
+        EXPECT_EQ(Computer().Screen().cellColour, computerAtTheEnd.cellColour);
+        EXPECT_FALSE(Computer().Screen().windowVisible);
+        EXPECT_EQ(ends, 0);
+        Player().ChooseExit();
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+} // namespace

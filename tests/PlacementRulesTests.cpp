@@ -1,0 +1,253 @@
+// The player's side without windows: the preview and the drop it allows, the
+// messages of a refused drop, and actions from controls that are covered or
+// disabled, whatever made them.
+#include "RulesFixture.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+class PlacementRules : public RulesFixture {};
+
+struct PreviewCase {
+    const char* name;
+    std::vector<std::pair<int, int>> placedAcross; // ship, cell: laid first
+    int cancelledShipAt;                           // a ship previewed there, then "Annulla"; 0 for none
+    int ship;
+    bool across;
+    int cell;
+    std::vector<int> red;
+    std::vector<int> previewColour;
+    bool previewValid;
+    bool collision;
+    const char* message; // the prompt of the click, nullptr if the ship is dropped
+};
+
+TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
+    const PreviewCase cases[] = {
+        {"carrier across off the board",
+         {},
+         0,
+         4,
+         true,
+         61,
+         {61, 71, 81, 91},
+         {},
+         false,
+         false,
+         "Posiziona la nave nella griglia"},
+        {"submarine across fits", {}, 0, 0, true, 85, {}, {85, 95}, true, false, nullptr},
+        {"frigate down runs into the next column",
+         {},
+         0,
+         3,
+         false,
+         8,
+         {8, 9, 10},
+         {},
+         false,
+         false,
+         "Posiziona la nave nella griglia"},
+        {"submarine down to the corner", {}, 0, 0, false, 99, {}, {99, 100}, true, false, nullptr},
+        {"submarine down from the corner",
+         {},
+         0,
+         0,
+         false,
+         100,
+         {100},
+         {},
+         false,
+         false,
+         "Posiziona la nave nella griglia"},
+        {"ending on a placed ship",
+         {{0, 90}},
+         0,
+         1,
+         false,
+         98,
+         {98, 99, 100},
+         {},
+         true,
+         true,
+         "Non puoi posizionare la nave sopra un altra nave"},
+        {"off the board and on a ship",
+         {{1, 11}},
+         0,
+         3,
+         false,
+         9,
+         {9, 10, 11},
+         {},
+         false,
+         true,
+         "Non puoi posizionare la nave sopra un altra nave"},
+        // The colour the cell shows decides: another ship's preview left on
+        // the board by "Annulla" counts as taken.
+        {"onto another ship's left-over preview",
+         {},
+         1,
+         3,
+         true,
+         11,
+         {11, 21, 31, 41},
+         {},
+         true,
+         true,
+         "Non puoi posizionare la nave sopra un altra nave"},
+    };
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        Start();
+        for (const auto& [ship, cell] : c.placedAcross) {
+            Place(ship, cell, true);
+        }
+        if (c.cancelledShipAt != 0) {
+            Player().ChooseShip(0);
+            Player().ChooseOrientation(true);
+            PointAt(c.cancelledShipAt);
+            Player().Cancel();
+        }
+        ASSERT_TRUE(messages.empty());
+        Player().ChooseShip(c.ship);
+        Player().ChooseOrientation(c.across);
+        // The first move of the new selection lands on the cell, unless a
+        // left-over preview must still be there: then it comes from elsewhere.
+        if (c.cancelledShipAt == 0) {
+            Player().PointAt(50);
+        }
+        Player().PointAt(static_cast<CellIndex>(c.cell));
+
+        const Colour red = Palette(PaletteEntry::Red);
+        const Colour previewColour = Palette(PaletteEntry::FirstPreview + c.ship);
+        for (int cell = FirstCell; cell <= LastCell; ++cell) {
+            const Colour shown = Screen().cellColour.at(static_cast<std::size_t>(cell));
+            const bool shouldBeRed = std::find(c.red.begin(), c.red.end(), cell) != c.red.end();
+            const bool shouldPreview =
+                std::find(c.previewColour.begin(), c.previewColour.end(), cell) != c.previewColour.end();
+            EXPECT_EQ(shown == red, shouldBeRed) << "cell " << cell;
+            if (shouldPreview) {
+                EXPECT_EQ(shown, previewColour) << "cell " << cell;
+            }
+        }
+        EXPECT_EQ(Player().PreviewValid(), c.previewValid);
+        EXPECT_EQ(Player().Collision(), c.collision);
+
+        Player().Activate(static_cast<CellIndex>(c.cell));
+        if (c.message == nullptr) {
+            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(Player().PlacedShip(c.ship).placed);
+        } else {
+            ASSERT_EQ(messages.size(), 1U);
+            EXPECT_EQ(messages.back().prompt, c.message);
+            EXPECT_FALSE(Player().PlacedShip(c.ship).placed);
+            EXPECT_EQ(Player().SelectedShip(), c.ship);
+        }
+        // The click repaints: only the placed ships show.
+        for (int cell = FirstCell; cell <= LastCell; ++cell) {
+            const int n = Player().ShipOn(static_cast<CellIndex>(cell));
+            EXPECT_EQ(Screen().cellColour.at(static_cast<std::size_t>(cell)),
+                      n == 0 ? ButtonFaceColour : Palette(PaletteEntry::FirstShip + n - 1))
+                << "cell " << cell;
+        }
+    }
+}
+
+TEST_F(PlacementRules, ARefusedDropNamesItsReasonAsTheMessagesRank) {
+    struct Case {
+        Placement::Refusal kind;
+        const char* prompt;
+        const char* title;
+    };
+    const Case cases[] = {
+        {Placement::Refusal::NoShipSelected, "Selezionare la nave", "Nessuna nave selezionata"},
+        {Placement::Refusal::OffTheBoard, "Posiziona la nave nella griglia",
+         "Posizione fuori dalla griglia "},
+        {Placement::Refusal::OnAnotherShip, "Non puoi posizionare la nave sopra un altra nave",
+         "Collisione con un altra nave"},
+    };
+    for (const Case& c : cases) {
+        const Placement::Message message = Placement::SelectPlacementMessage(c.kind);
+        EXPECT_EQ(message.prompt, c.prompt);
+        EXPECT_EQ(message.title, c.title);
+    }
+    Start();
+    // No ship selected wins over everything; a ship selected but not yet
+    // pointed anywhere is off the board.
+    EXPECT_EQ(Player().CheckPlacementOutcome().messageKind, Placement::Refusal::NoShipSelected);
+    Player().ChooseShip(2);
+    EXPECT_FALSE(Player().CheckPlacementOutcome().placementOk);
+    EXPECT_EQ(Player().CheckPlacementOutcome().messageKind, Placement::Refusal::OffTheBoard);
+    Player().PointAt(1);
+    EXPECT_TRUE(Player().CheckPlacementOutcome().placementOk);
+}
+
+TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {
+    // The splash covers the board and the fleet frame: only the start button
+    // and the menus act.
+    const PlayerScreen before = Screen();
+    Player().ChooseShip(0);
+    Player().ChooseOrientation(false);
+    Player().PointAt(5);
+    Player().Activate(5);
+    Player().Cancel();
+    Player().ConfirmFleet();
+    EXPECT_EQ(Player().SelectedShip(), NoShipSelected);
+    EXPECT_TRUE(Player().Horizontal());
+    EXPECT_EQ(Player().LastSeenCell(), 0);
+    EXPECT_EQ(game->Computer(), nullptr) << "no pointer has reached the board";
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Screen().cellColour, before.cellColour);
+    EXPECT_FALSE(Screen().shipOption.at(0).value);
+
+    Start();
+    Player().Cancel();       // disabled: no ship is selected
+    Player().ConfirmFleet(); // disabled: the fleet is not complete
+    Player().ChooseShip(1);
+    Player().ChooseShip(3); // disabled while ship 1 is selected
+    EXPECT_EQ(Player().SelectedShip(), 1);
+    EXPECT_FALSE(Screen().shipOption.at(3).value);
+    Player().OpenMoveShipMenu();
+    Player().PickShipToMove(0); // not placed: its item is disabled
+    EXPECT_EQ(Player().SelectedShip(), 1);
+    Player().PointAt(0);
+    Player().PointAt(101);
+    Player().Activate(0);
+    EXPECT_EQ(Player().LastSeenCell(), 0) << "no such cell";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
+    Start();
+    Player().ChooseShip(2);
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        EXPECT_EQ(Screen().shipOption.at(static_cast<std::size_t>(ship)).enabled, ship == 2) << ship;
+    }
+    EXPECT_TRUE(Screen().cancelEnabled);
+    PointAt(3);
+    Player().Activate(3);
+    EXPECT_TRUE(Screen().shipOption.at(2).value) << "the ship placed last stays checked";
+    EXPECT_FALSE(Screen().shipOption.at(2).enabled);
+    EXPECT_FALSE(Screen().cancelEnabled);
+    const int order[] = {4, 0, 3, 1};
+    const int cells[] = {9, 1, 7, 5};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(Screen().okEnabled);
+        Place(order[k], cells[k], true);
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Screen().okEnabled);
+    // Moving a ship of the complete fleet takes it off and selects it.
+    Player().OpenMoveShipMenu();
+    EXPECT_EQ(Screen().moveItemEnabled, (std::array<bool, FleetSize>{true, true, true, true, true}));
+    Player().PickShipToMove(3);
+    EXPECT_FALSE(Screen().okEnabled);
+    EXPECT_EQ(Player().SelectedShip(), 3);
+    EXPECT_EQ(Screen().cellColour.at(7), ButtonFaceColour);
+    Place(3, 8, true);
+    EXPECT_TRUE(Screen().okEnabled);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ScriptedRandom.h"
+#include "rules/Game.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A game on the rules alone: a host that records the messages and the ends
+// of the program and answers at once, and a scripted generator. The actions
+// are the player's, as the windows hand them over.
+class RulesFixture : public ::testing::Test, public GameHost {
+protected:
+    struct Message {
+        std::string prompt;
+        std::string title;
+    };
+
+    void ShowMessage(std::string_view prompt, std::string_view title) override {
+        messages.push_back({std::string(prompt), std::string(title)});
+        if (onMessage) {
+            onMessage();
+        }
+    }
+    void EndProgram() override { ++ends; }
+
+    // Throws the game away and starts a fresh one, for tables of cases.
+    void NewGame() {
+        game.reset();
+        game = std::make_unique<Game>(random, *this);
+        messages.clear();
+        ends = 0;
+    }
+    Placement& Player() { return game->Player(); }
+    const PlayerScreen& Screen() { return game->Player().Screen(); }
+    Battle& Computer() {
+        EXPECT_NE(game->Computer(), nullptr);
+        return *game->Computer();
+    }
+    Module1& Shared() { return game->Shared(); }
+
+    void Start() { Player().PressStartButton(); }
+    // Points at the cell from another one, so the preview follows onto it.
+    void PointAt(int cell) {
+        if (Player().LastSeenCell() == cell) {
+            Player().PointAt(static_cast<CellIndex>(cell == 1 ? 2 : 1));
+        }
+        Player().PointAt(static_cast<CellIndex>(cell));
+    }
+    void Place(int ship, int cell, bool across) {
+        Player().ChooseShip(ship);
+        Player().ChooseOrientation(across);
+        PointAt(cell);
+        Player().Activate(static_cast<CellIndex>(cell));
+    }
+    // Ship i across from cell 1 + 2i (rows A, C, E, G, I).
+    void PlaceStandardFleet() {
+        for (int ship = 0; ship < FleetSize; ++ship) {
+            Place(ship, 1 + 2 * ship, true);
+        }
+    }
+    void StartBattle() {
+        Start();
+        PlaceStandardFleet();
+        Player().ConfirmFleet();
+    }
+    std::vector<int> ComputerCells(bool ships) {
+        std::vector<int> cells;
+        for (int cell = FirstCell; cell <= LastCell; ++cell) {
+            if ((Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) == ships) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }
+    [[nodiscard]] Colour Palette(int entry) { return Shared().PaletteColour(entry); }
+
+    ScriptedRandom random{12345};
+    std::unique_ptr<Game> game = std::make_unique<Game>(random, *this);
+    std::vector<Message> messages;
+    std::function<void()> onMessage;
+    int ends = 0;
+};
