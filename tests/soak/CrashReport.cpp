@@ -23,6 +23,8 @@ namespace {
 // formatting anything (a signal handler may not).
 std::array<char, 512> context{"no game under way"};
 std::array<char, 96> replay{"-"};
+const char* replayTool = "evoduru-soak";
+std::uint32_t replaySeed = 0;
 std::atomic<std::int64_t> eventStartedAt{0}; // steady clock, nanoseconds; 0 between events
 
 std::int64_t Now() {
@@ -115,8 +117,15 @@ void InstallCrashReport() {
 void NoteEventStart(std::uint32_t seed, int event, std::string_view description) {
     std::snprintf(context.data(), context.size(), "game seed %u, event %d: %.*s", seed, event,
                   static_cast<int>(description.size()), description.data());
-    std::snprintf(replay.data(), replay.size(), "evoduru-soak --games 1 --seed %u --trace", seed);
+    if (seed != replaySeed || replay.front() == '-') {
+        replaySeed = seed;
+        std::snprintf(replay.data(), replay.size(), "%s --games 1 --seed %u --trace", replayTool, seed);
+    }
     eventStartedAt.store(Now());
+}
+
+void SetReplayTool(const char* tool) {
+    replayTool = tool;
 }
 
 void NoteEventEnd() {

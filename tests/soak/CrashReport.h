@@ -12,6 +12,9 @@ namespace soak {
 // Installs the handlers and starts the watchdog; later calls do nothing.
 void InstallCrashReport();
 
+// The command that replays a game, "evoduru-soak" unless set.
+void SetReplayTool(const char* tool);
+
 // The event about to be fed, and its end.
 void NoteEventStart(std::uint32_t seed, int event, std::string_view description);
 void NoteEventEnd();

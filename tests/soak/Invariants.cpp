@@ -3,8 +3,6 @@
 #include "Invariants.h"
 
 #include "Names.h"
-#include "computer/Form2.h"
-#include "toolkit/ColourBox.h"
 
 #include <algorithm>
 #include <sstream>
@@ -20,7 +18,8 @@ std::string DescribeCells(const std::array<CellIndex, LongestShip>& cells) {
 }
 
 std::string ShapeFault(const std::array<CellIndex, LongestShip>& cells, int length) {
-    std::vector<int> on;
+    std::array<int, LongestShip> on{};
+    std::size_t count = 0;
     for (int k = 0; k < LongestShip; ++k) {
         const int cell = cells.at(Slot(k));
         if (k < length && !IsOnBoard(cell)) {
@@ -30,20 +29,25 @@ std::string ShapeFault(const std::array<CellIndex, LongestShip>& cells, int leng
             return "slot " + std::to_string(k) + " past its length holds " + std::to_string(cell);
         }
         if (k < length) {
-            on.push_back(cell);
+            on.at(count++) = cell;
         }
     }
-    std::sort(on.begin(), on.end());
+    // At most five cells: an insertion sort.
+    for (std::size_t k = 1; k < count; ++k) {
+        for (std::size_t j = k; j > 0 && on.at(j - 1) > on.at(j); --j) {
+            std::swap(on.at(j - 1), on.at(j));
+        }
+    }
     const int step = on.at(1) - on.at(0);
     if (step != RowStep && step != ColumnStep) {
         return "its cells are not neighbours";
     }
-    for (std::size_t k = 1; k < on.size(); ++k) {
+    for (std::size_t k = 1; k < count; ++k) {
         if (on.at(k) - on.at(k - 1) != step) {
             return "its cells are not in one line";
         }
     }
-    if (step == RowStep && SplitCellIndex(on.front()).column != SplitCellIndex(on.back()).column) {
+    if (step == RowStep && SplitCellIndex(on.front()).column != SplitCellIndex(on.at(count - 1)).column) {
         return "it runs over the bottom edge into the next column";
     }
     return {};
@@ -54,8 +58,8 @@ bool FleetSunk(const Grid& grid) {
                         [](const GridCell& cell) { return cell.shipNumber != 0 && !cell.shot; });
 }
 
-Invariants::Invariants(GameSession& session)
-    : session_(session) {}
+Invariants::Invariants(ShownGame& game)
+    : game_(game) {}
 
 void Invariants::Break(std::string rule) {
     broken_.push_back(std::move(rule));
@@ -64,7 +68,7 @@ void Invariants::Break(std::string rule) {
 std::vector<std::string> Invariants::AfterEvent(const EventFacts& facts) {
     broken_.clear();
     endedThisEvent_ = false;
-    Form2* computer = session_.Computer();
+    const Battle* computer = game_.Computer();
     CheckClicks(facts);
     CheckPlacedFleet();
     CheckBoardsMatchFleets(computer);
@@ -75,13 +79,12 @@ std::vector<std::string> Invariants::AfterEvent(const EventFacts& facts) {
     CheckColours(computer);
     CheckScreens(computer);
 
-    playerBefore_ = session_.shared.PlayerGrid;
-    computerBefore_ = session_.shared.ComputerGrid;
+    playerBefore_ = game_.Shared().PlayerGrid;
+    computerBefore_ = game_.Shared().ComputerGrid;
     for (int ship = 0; ship < FleetSize; ++ship) {
-        placedBefore_.at(Slot(ship)) = session_.form1->Rules().PlacedShip(ship).placed;
+        placedBefore_.at(Slot(ship)) = game_.Player().PlacedShip(ship).placed;
     }
-    session_.ForgetClicks();
-    session_.WatchComputerCells();
+    game_.ForgetClicks();
     return broken_;
 }
 
@@ -100,11 +103,11 @@ void Invariants::CheckClicks(const EventFacts& facts) {
         }
         return got;
     };
-    const CellIndex playerCell = check(session_.playerCellClicks, facts.playerCell, "player");
-    firedAt_ = check(session_.computerCellClicks, facts.computerCell, "computer");
-    droppedAt_ = session_.form1->Rules().BattleStarted() ? NoCell : playerCell;
+    const CellIndex playerCell = check(game_.PlayerCellClicks(), facts.playerCell, "player");
+    firedAt_ = check(game_.ComputerCellClicks(), facts.computerCell, "computer");
+    droppedAt_ = game_.Player().BattleStarted() ? NoCell : playerCell;
 
-    const std::vector<int>& picks = session_.moveShipPicks;
+    const std::vector<int>& picks = game_.MoveShipPicks();
     movedShip_ = picks.empty() ? -1 : picks.front();
     if (picks.size() > 1) {
         Break("one event picked " + std::to_string(picks.size()) + " items of \"Modifica Posizione\"");
@@ -116,21 +119,24 @@ void Invariants::CheckClicks(const EventFacts& facts) {
 }
 
 void Invariants::CheckPlacedFleet() {
-    const Form1& form1 = *session_.form1;
+    const Placement& player = game_.Player();
     std::array<int, GridEntries> owner{};
     owner.fill(-1);
     shipsPlacedThisEvent_ = 0;
     for (int ship = 0; ship < FleetSize; ++ship) {
-        const Placement::ShipPlacement& placement = form1.Rules().PlacedShip(ship);
-        const std::string where = ShipName(ship) + " " + DescribeCells(placement.cells);
+        const Placement::ShipPlacement& placement = player.PlacedShip(ship);
+        // Spelt out only for a broken rule: the check runs after every event.
+        const auto where = [&placement, ship] {
+            return ShipName(ship) + " " + DescribeCells(placement.cells);
+        };
         if (!placement.placed) {
             if (std::any_of(placement.cells.begin(), placement.cells.end(),
                             [](CellIndex cell) { return cell != NoCell; })) {
-                Break("the unplaced " + where + " keeps cells");
+                Break("the unplaced " + where() + " keeps cells");
             }
         } else if (const std::string fault = ShapeFault(placement.cells, Ships.at(Slot(ship)).length);
                    !fault.empty()) {
-            std::string rule = where;
+            std::string rule = where();
             rule += ", placed, is no ship: ";
             rule += fault;
             Break(std::move(rule));
@@ -138,7 +144,7 @@ void Invariants::CheckPlacedFleet() {
             for (int k = 0; k < Ships.at(Slot(ship)).length; ++k) {
                 int& holder = owner.at(Slot(placement.cells.at(Slot(k))));
                 if (holder >= 0) {
-                    Break(where + " shares cell " + std::to_string(placement.cells.at(Slot(k))) + " with " +
+                    Break(where() + " shares cell " + std::to_string(placement.cells.at(Slot(k))) + " with " +
                           ShipName(holder));
                 }
                 holder = ship;
@@ -149,33 +155,33 @@ void Invariants::CheckPlacedFleet() {
         if (placement.placed && !before) {
             ++shipsPlacedThisEvent_;
             if (droppedAt_ == NoCell) {
-                Break(where + " was placed without a click on the board");
+                Break(where() + " was placed without a click on the board");
             } else if (placement.cells.at(0) != droppedAt_) {
-                Break(where + " was placed by a click on cell " + std::to_string(droppedAt_) +
+                Break(where() + " was placed by a click on cell " + std::to_string(droppedAt_) +
                       ", not from it");
             }
         }
         if (!placement.placed && before && movedShip_ != ship) {
-            Break(where + " left the board without being picked in \"Modifica Posizione\"");
+            Break(where() + " left the board without being picked in \"Modifica Posizione\"");
         }
         if (movedShip_ == ship && placement.placed) {
-            Break(where + " stayed on the board although picked in \"Modifica Posizione\"");
+            Break(where() + " stayed on the board although picked in \"Modifica Posizione\"");
         }
     }
     if (shipsPlacedThisEvent_ > 1) {
         Break("one click placed " + std::to_string(shipsPlacedThisEvent_) + " ships");
     }
-    if (form1.Rules().BattleStarted()) {
+    if (player.BattleStarted()) {
         for (int ship = 0; ship < FleetSize; ++ship) {
-            if (!form1.Rules().PlacedShip(ship).placed) {
+            if (!player.PlacedShip(ship).placed) {
                 Break("the battle runs without " + ShipName(ship));
             }
         }
     }
 }
 
-void Invariants::CheckBoardsMatchFleets(Form2* computer) {
-    const Module1& shared = session_.shared;
+void Invariants::CheckBoardsMatchFleets(const Battle* computer) {
+    const Module1& shared = game_.Shared();
     for (const Grid* grid : {&shared.PlayerGrid, &shared.ComputerGrid}) {
         if (grid->at(0).shipNumber != 0 || grid->at(0).shot) {
             Break(std::string(grid == &shared.PlayerGrid ? "player" : "computer") +
@@ -185,11 +191,11 @@ void Invariants::CheckBoardsMatchFleets(Form2* computer) {
     }
 
     // The player's board holds the placed fleet from "Ok" on, and nothing before.
-    const Form1& form1 = *session_.form1;
+    const Placement& player = game_.Player();
     std::array<int, GridEntries> expected{};
-    if (form1.Rules().BattleStarted()) {
+    if (player.BattleStarted()) {
         for (int ship = 0; ship < FleetSize; ++ship) {
-            for (const CellIndex cell : form1.Rules().PlacedShip(ship).cells) {
+            for (const CellIndex cell : player.PlacedShip(ship).cells) {
                 if (IsOnBoard(cell)) {
                     expected.at(Slot(cell)) = ShipNumberOf(ship);
                 }
@@ -202,7 +208,7 @@ void Invariants::CheckBoardsMatchFleets(Form2* computer) {
             Break("player cell " + std::to_string(cell) + " holds ship " + std::to_string(on.shipNumber) +
                   ", the placed fleet ship " + std::to_string(expected.at(Slot(cell))));
         }
-        if (!form1.Rules().BattleStarted() && on.shot) {
+        if (!player.BattleStarted() && on.shot) {
             Break("player cell " + std::to_string(cell) + " was fired at before the battle");
         }
     }
@@ -211,7 +217,7 @@ void Invariants::CheckBoardsMatchFleets(Form2* computer) {
     expected.fill(0);
     if (computer != nullptr) {
         for (int ship = 0; ship < FleetSize; ++ship) {
-            const auto& cells = computer->Rules().Fleet().Cells().at(Slot(ship));
+            const auto& cells = computer->Fleet().Cells().at(Slot(ship));
             const std::string fault = ShapeFault(cells, ShipLengthOf(ShipNumberOf(ship)));
             if (!fault.empty()) {
                 Break("the computer's " + ShipName(ship) + " " + DescribeCells(cells) +
@@ -243,18 +249,18 @@ void Invariants::CheckPlacementBoard() {
     if (droppedAt_ == NoCell && movedShip_ < 0) {
         return;
     }
-    const Form1& form1 = *session_.form1;
+    const Placement& player = game_.Player();
     std::array<Colour, GridEntries> expected{};
     expected.fill(ButtonFaceColour);
     for (int ship = 0; ship < FleetSize; ++ship) {
-        for (const CellIndex cell : form1.Rules().PlacedShip(ship).cells) {
+        for (const CellIndex cell : player.PlacedShip(ship).cells) {
             if (IsOnBoard(cell)) {
                 expected.at(Slot(cell)) = ColourFromPaletteValue(PaletteValues.at(Slot(ship)));
             }
         }
     }
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
-        const Colour shown = session_.form1->PlayerCell(static_cast<CellIndex>(cell)).BackColour();
+        const Colour shown = game_.PlayerCellColour(static_cast<CellIndex>(cell));
         if (shown != expected.at(Slot(cell))) {
             Break("after the repaint player cell " + std::to_string(cell) + " shows colour " +
                   std::to_string(shown) + ", not " + std::to_string(expected.at(Slot(cell))));

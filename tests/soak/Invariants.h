@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameSession.h"
+#include "ShownGame.h"
 #include "model/CellIndex.h"
 #include "model/Module1.h"
 #include "model/Ships.h"
@@ -9,8 +9,6 @@
 #include <cstddef>
 #include <string>
 #include <vector>
-
-class Form2;
 
 // What the player meant the event just fed to do, which the windows cannot
 // tell: the cell it clicks on either board, if any, and the ship whose
@@ -45,7 +43,7 @@ struct EventFacts {
 //  - the end screen comes once, with the end of the game, and only then.
 class Invariants {
 public:
-    explicit Invariants(GameSession& session);
+    explicit Invariants(ShownGame& game);
 
     // The rules the event just fed broke, in words; empty when all hold.
     [[nodiscard]] std::vector<std::string> AfterEvent(const EventFacts& facts);
@@ -60,18 +58,18 @@ private:
     // The fleets and the placement (Invariants.cpp).
     void CheckClicks(const EventFacts& facts);
     void CheckPlacedFleet();
-    void CheckBoardsMatchFleets(Form2* computer);
+    void CheckBoardsMatchFleets(const Battle* computer);
     void CheckPlacementBoard();
     // Shots, counters, colours, messages and the end (InvariantsBattle.cpp).
-    void CheckShots(Form2* computer);
+    void CheckShots(const Battle* computer);
     void CheckMessages();
-    void CheckCounters(Form2* computer);
-    void CheckColours(Form2* computer);
-    void CheckScreens(Form2* computer);
+    void CheckCounters(const Battle* computer);
+    void CheckColours(const Battle* computer);
+    void CheckScreens(const Battle* computer);
 
     void Break(std::string rule);
 
-    GameSession& session_;
+    ShownGame& game_;
     std::vector<std::string> broken_;
 
     // The state before the event.

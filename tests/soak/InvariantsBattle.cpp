@@ -2,10 +2,8 @@
 // shows them, the messages, and the end of the game.
 #include "Invariants.h"
 #include "Names.h"
-#include "computer/Form2.h"
-#include "toolkit/ColourBox.h"
 
-#include <QPushButton>
+#include <string_view>
 
 namespace {
 
@@ -30,26 +28,33 @@ std::array<int, FleetSize + 1> HitsByShip(const Grid& grid) {
 }
 
 // The count in "<before>N colpi", or -1 if the prompt does not read so.
-int CountIn(const QString& prompt, const QString& before) {
-    const QString after = QStringLiteral(" colpi");
-    if (!prompt.startsWith(before) || !prompt.endsWith(after)) {
+int CountIn(std::string_view prompt, std::string_view before) {
+    constexpr std::string_view after = " colpi";
+    if (prompt.size() <= before.size() + after.size() || prompt.substr(0, before.size()) != before ||
+        prompt.substr(prompt.size() - after.size()) != after) {
         return -1;
     }
-    bool number = false;
-    const int count = prompt.mid(before.size(), prompt.size() - before.size() - after.size()).toInt(&number);
-    return number ? count : -1;
+    const std::string_view digits =
+        prompt.substr(before.size(), prompt.size() - before.size() - after.size());
+    int count = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') {
+            return -1;
+        }
+        count = count * 10 + (digit - '0');
+    }
+    return count;
 }
 
-bool IsPlacementMessage(const QString& prompt) {
-    return prompt == QStringLiteral("Selezionare la nave") ||
-           prompt == QStringLiteral("Posiziona la nave nella griglia") ||
-           prompt == QStringLiteral("Non puoi posizionare la nave sopra un altra nave");
+bool IsPlacementMessage(std::string_view prompt) {
+    return prompt == "Selezionare la nave" || prompt == "Posiziona la nave nella griglia" ||
+           prompt == "Non puoi posizionare la nave sopra un altra nave";
 }
 
 } // namespace
 
-void Invariants::CheckShots(Form2* computer) {
-    const Module1& shared = session_.shared;
+void Invariants::CheckShots(const Battle* computer) {
+    const Module1& shared = game_.Shared();
     int newComputerShots = 0;
     int newPlayerShots = 0;
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
@@ -95,31 +100,32 @@ void Invariants::CheckShots(Form2* computer) {
     }
 
     if (computer != nullptr) {
-        if (computer->Rules().PlayerShots() != playerShots_) {
-            Break("the computer window counts " + std::to_string(computer->Rules().PlayerShots()) +
+        if (computer->PlayerShots() != playerShots_) {
+            Break("the computer window counts " + std::to_string(computer->PlayerShots()) +
                   " shots of the player, " + std::to_string(playerShots_) + " were fired");
         }
-        if (computer->Rules().Hunt().computerShots != computerShots_) {
-            Break("the computer counts " + std::to_string(computer->Rules().Hunt().computerShots) +
+        if (computer->Hunt().computerShots != computerShots_) {
+            Break("the computer counts " + std::to_string(computer->Hunt().computerShots) +
                   " shots of its own, " + std::to_string(computerShots_) + " cells were fired at");
         }
     }
 }
 
 void Invariants::CheckMessages() {
-    const auto& shown = session_.messages.shown;
     int placementMessages = 0;
     int usedCellMessages = 0;
-    for (std::size_t k = messagesSeen_; k < shown.size(); ++k) {
-        const QString& prompt = shown.at(k).prompt;
-        const QString& title = shown.at(k).title;
-        const std::string words = "\"" + prompt.toStdString() + "\" (" + title.toStdString() + ")";
-        if (title == QStringLiteral("VITTORIA")) {
-            const int count = CountIn(prompt, QStringLiteral("Complimenti, hai vinto in "));
+    const std::size_t shown = game_.MessageCount();
+    for (std::size_t k = messagesSeen_; k < shown; ++k) {
+        const ShownGame::Message message = game_.MessageAt(k);
+        const std::string& prompt = message.prompt;
+        const std::string& title = message.title;
+        const std::string words = "\"" + prompt + "\" (" + title + ")";
+        if (title == "VITTORIA") {
+            const int count = CountIn(prompt, "Complimenti, hai vinto in ");
             if (count != playerShots_) {
                 Break(words + " after " + std::to_string(playerShots_) + " shots of the player");
             }
-            if (!FleetSunk(session_.shared.ComputerGrid)) {
+            if (!FleetSunk(game_.Shared().ComputerGrid)) {
                 Break(words + " with computer ships afloat");
             }
             if (won_ || lost_) {
@@ -127,12 +133,12 @@ void Invariants::CheckMessages() {
             }
             won_ = true;
             endedThisEvent_ = true;
-        } else if (title == QStringLiteral("Tutta la tua flotta è stata distrutta")) {
-            const int count = CountIn(prompt, QStringLiteral("Mi dispiace, hai perso in "));
+        } else if (title == "Tutta la tua flotta è stata distrutta") {
+            const int count = CountIn(prompt, "Mi dispiace, hai perso in ");
             if (count != computerShots_) {
                 Break(words + " after " + std::to_string(computerShots_) + " shots of the computer");
             }
-            if (!FleetSunk(session_.shared.PlayerGrid)) {
+            if (!FleetSunk(game_.Shared().PlayerGrid)) {
                 Break(words + " with player ships afloat");
             }
             if (won_ || lost_) {
@@ -140,18 +146,17 @@ void Invariants::CheckMessages() {
             }
             lost_ = true;
             endedThisEvent_ = true;
-        } else if (prompt == QStringLiteral("Scegli un altra casella") &&
-                   title == QStringLiteral("   CASELLA GIA UTILIZZATA   ")) {
+        } else if (prompt == "Scegli un altra casella" && title == "   CASELLA GIA UTILIZZATA   ") {
             ++usedCellMessages;
         } else if (IsPlacementMessage(prompt)) {
             ++placementMessages;
-        } else if (prompt == QStringLiteral("Aspetta il tuo turno")) {
+        } else if (prompt == "Aspetta il tuo turno") {
             Break(words + ": control came back while the turn was the computer's");
         } else {
             Break("unexpected message " + words);
         }
     }
-    messagesSeen_ = shown.size();
+    messagesSeen_ = shown;
 
     const bool usedCellClick = firedAt_ != NoCell && computerBefore_.at(Slot(firedAt_)).shot;
     if (usedCellMessages != (usedCellClick ? 1 : 0)) {
@@ -167,19 +172,18 @@ void Invariants::CheckMessages() {
     }
     // The fleet that goes down first ends the game, with its message, at once.
     if (!won_ && !lost_) {
-        if (FleetSunk(session_.shared.ComputerGrid) && session_.Computer() != nullptr) {
+        if (FleetSunk(game_.Shared().ComputerGrid) && game_.Computer() != nullptr) {
             Break("the computer's fleet is sunk without the victory message");
         }
-        if (session_.form1->Rules().BattleStarted() && FleetSunk(session_.shared.PlayerGrid)) {
+        if (game_.Player().BattleStarted() && FleetSunk(game_.Shared().PlayerGrid)) {
             Break("the player's fleet is sunk without the defeat message");
         }
     }
 }
 
-void Invariants::CheckCounters(Form2* computer) {
-    Form1& form1 = *session_.form1;
-    const auto playerHits = HitsByShip(session_.shared.PlayerGrid);
-    const auto computerHits = HitsByShip(session_.shared.ComputerGrid);
+void Invariants::CheckCounters(const Battle* computer) {
+    const auto playerHits = HitsByShip(game_.Shared().PlayerGrid);
+    const auto computerHits = HitsByShip(game_.Shared().ComputerGrid);
     int playerSunk = 0;
     int computerSunk = 0;
     for (int n = 1; n <= FleetSize; ++n) {
@@ -188,64 +192,63 @@ void Invariants::CheckCounters(Form2* computer) {
         const int computerLeft = ShipLengthOf(n) - computerHits.at(Slot(n));
         playerSunk += playerLeft == 0 ? 1 : 0;
         computerSunk += computerLeft == 0 ? 1 : 0;
-        if (form1.SunkMarker(n - 1).isHidden() != (playerLeft != 0)) {
+        if (game_.PlayerMarkerShown(n) != (playerLeft == 0)) {
             Break("the player's sunk marker of " + ship + " disagrees with its " +
                   std::to_string(playerLeft) + " cells left");
         }
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
-            const Colour expected = !form1.Rules().BattleStarted() ? ButtonFaceColour
-                                    : k > playerLeft               ? HitRed
-                                                                   : StatusGreen;
-            if (form1.StatusSquare(n, k).BackColour() != expected) {
+            const Colour expected = !game_.Player().BattleStarted() ? ButtonFaceColour
+                                    : k > playerLeft                ? HitRed
+                                                                    : StatusGreen;
+            if (game_.StatusSquareColour(n, k) != expected) {
                 Break("status square " + std::to_string(k) + " of the player's " + ship + " shows colour " +
-                      std::to_string(form1.StatusSquare(n, k).BackColour()) + " with " +
-                      std::to_string(playerLeft) + " cells left");
+                      std::to_string(game_.StatusSquareColour(n, k)) + " with " + std::to_string(playerLeft) +
+                      " cells left");
             }
         }
         if (computer == nullptr) {
             continue;
         }
-        if (computer->Rules().PlayerShipsLeft(n) != playerLeft) {
+        if (computer->PlayerShipsLeft(n) != playerLeft) {
             Break("the player's " + ship + " is counted with " +
-                  std::to_string(computer->Rules().PlayerShipsLeft(n)) + " cells left, the board has " +
+                  std::to_string(computer->PlayerShipsLeft(n)) + " cells left, the board has " +
                   std::to_string(playerLeft));
         }
-        if (computer->Rules().ComputerShipsLeft(n) != computerLeft) {
+        if (computer->ComputerShipsLeft(n) != computerLeft) {
             Break("the computer's " + ship + " is counted with " +
-                  std::to_string(computer->Rules().ComputerShipsLeft(n)) + " cells left, the board has " +
+                  std::to_string(computer->ComputerShipsLeft(n)) + " cells left, the board has " +
                   std::to_string(computerLeft));
         }
-        if (computer->SunkMarker(n - 1).isHidden() != (computerLeft != 0)) {
+        if (game_.ComputerMarkerShown(n) != (computerLeft == 0)) {
             Break("the computer's sunk marker of " + ship + " disagrees with its " +
                   std::to_string(computerLeft) + " cells left");
         }
     }
     if (computer != nullptr &&
-        (computer->Rules().PlayerSunk() != playerSunk || computer->Rules().ComputerSunk() != computerSunk)) {
-        Break("ships sunk are counted " + std::to_string(computer->Rules().PlayerSunk()) + " (player) and " +
-              std::to_string(computer->Rules().ComputerSunk()) + " (computer), the boards show " +
+        (computer->PlayerSunk() != playerSunk || computer->ComputerSunk() != computerSunk)) {
+        Break("ships sunk are counted " + std::to_string(computer->PlayerSunk()) + " (player) and " +
+              std::to_string(computer->ComputerSunk()) + " (computer), the boards show " +
               std::to_string(playerSunk) + " and " + std::to_string(computerSunk));
     }
 }
 
-void Invariants::CheckColours(Form2* computer) {
+void Invariants::CheckColours(const Battle* computer) {
     if (computer == nullptr) {
         return;
     }
-    const Module1& shared = session_.shared;
+    const Module1& shared = game_.Shared();
     // The computer's board shows only shots, from its first moment.
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         const GridCell& on = shared.ComputerGrid.at(Slot(cell));
         const Colour expected = !on.shot ? ButtonFaceColour : on.shipNumber != 0 ? HitRed : MissBlue;
-        const Colour shown = computer->Board().LBLCella.at(Slot(cell))->BackColour();
+        const Colour shown = game_.ComputerCellColour(static_cast<CellIndex>(cell));
         if (shown != expected) {
             Break("computer cell " + std::to_string(cell) + " shows colour " + std::to_string(shown) +
                   ", not " + std::to_string(expected));
             break;
         }
     }
-    Form1& form1 = *session_.form1;
-    if (!form1.Rules().BattleStarted()) {
+    if (!game_.Player().BattleStarted()) {
         return;
     }
     // The player's board shows the fleet in its colours, numbered, and every shot.
@@ -254,26 +257,27 @@ void Invariants::CheckColours(Form2* computer) {
         const Colour expected = on.shot              ? (on.shipNumber != 0 ? HitRed : MissBlue)
                                 : on.shipNumber != 0 ? ShipColour(on.shipNumber)
                                                      : ButtonFaceColour;
-        const ColourBox& box = form1.PlayerCell(static_cast<CellIndex>(cell));
-        if (box.BackColour() != expected) {
-            Break("player cell " + std::to_string(cell) + " shows colour " +
-                  std::to_string(box.BackColour()) + ", not " + std::to_string(expected));
+        const Colour shown = game_.PlayerCellColour(static_cast<CellIndex>(cell));
+        if (shown != expected) {
+            Break("player cell " + std::to_string(cell) + " shows colour " + std::to_string(shown) +
+                  ", not " + std::to_string(expected));
             break;
         }
-        const QString caption = on.shipNumber != 0 ? QString::number(on.shipNumber) : QString();
-        if (box.Caption() != caption) {
-            Break("player cell " + std::to_string(cell) + " is captioned \"" + box.Caption().toStdString() +
+        const std::string caption = on.shipNumber != 0 ? std::to_string(on.shipNumber) : std::string();
+        const std::string shownCaption = game_.PlayerCellCaption(static_cast<CellIndex>(cell));
+        if (shownCaption != caption) {
+            Break("player cell " + std::to_string(cell) + " is captioned \"" + shownCaption +
                   "\" over ship " + std::to_string(on.shipNumber));
             break;
         }
     }
 }
 
-void Invariants::CheckScreens(Form2* computer) {
-    Form1& form1 = *session_.form1;
-    const bool fine = form1.StartButton().text() == QStringLiteral("Fine");
-    const bool showing = fine && !form1.Splash().isHidden() && !form1.StartButton().isHidden() &&
-                         computer != nullptr && computer->isHidden();
+void Invariants::CheckScreens(const Battle* computer) {
+    const bool fine = game_.StartCaption() == "Fine";
+    const bool computerShown = computer != nullptr && game_.ComputerWindowShown();
+    const bool showing =
+        fine && game_.SplashShown() && game_.StartButtonShown() && computer != nullptr && !computerShown;
     if (showing && !endScreenShowing_) {
         ++endScreens_;
     }
@@ -288,18 +292,18 @@ void Invariants::CheckScreens(Form2* computer) {
     if (endedThisEvent_ && !showing) {
         Break("the game ended without the end screen");
     }
-    if (form1.Rules().BattleStarted() && !ended) {
-        if (computer == nullptr || computer->isHidden()) {
+    if (game_.Player().BattleStarted() && !ended) {
+        if (!computerShown) {
             Break("the computer window is gone during the battle");
         }
-        if (!form1.Splash().isHidden()) {
+        if (game_.SplashShown()) {
             Break("the splash covers the board during the battle");
         }
-        if (!session_.shared.PlayerTurn) {
+        if (!game_.Shared().PlayerTurn) {
             Break("control came back during the battle with the turn the computer's");
         }
     }
-    if (computer != nullptr && !computer->isHidden() && (!form1.Rules().BattleStarted() || ended)) {
+    if (computerShown && (!game_.Player().BattleStarted() || ended)) {
         Break(std::string("the computer window shows ") + (ended ? "after the end" : "before \"Ok\""));
     }
 }

@@ -6,6 +6,7 @@
 #include "GameSession.h"
 #include "Invariants.h"
 #include "Mouse.h"
+#include "WindowsShown.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -45,37 +46,7 @@ public:
     WarningCollector& operator=(const WarningCollector&) = delete;
 };
 
-// The game's generator draws from a stream of its own, apart from the player's.
-std::uint32_t GameSeedFor(std::uint32_t seed) {
-    return seed * 2654435761U + 0x7F4A7C15U;
-}
-
-std::uint64_t Fingerprint(std::uint64_t hash, const std::string& text) {
-    // FNV-1a, with a byte no description holds between the descriptions.
-    constexpr std::uint64_t prime = 1099511628211ULL;
-    hash = std::accumulate(text.begin(), text.end(), hash, [](std::uint64_t sum, char c) {
-        return (sum ^ static_cast<unsigned char>(c)) * prime;
-    });
-    return (hash ^ 0xFFU) * prime;
-}
-
 } // namespace
-
-const char* OutcomeName(GameOutcome outcome) {
-    switch (outcome) {
-    case GameOutcome::Victory:
-        return "victory";
-    case GameOutcome::Defeat:
-        return "defeat";
-    case GameOutcome::EndedEarly:
-        return "ended early";
-    case GameOutcome::Stopped:
-        return "stopped at a broken rule";
-    case GameOutcome::Unfinished:
-        break;
-    }
-    return "unfinished";
-}
 
 RandomPlayer::RandomPlayer(std::uint32_t seed)
     : seed_(seed) {
@@ -85,7 +56,7 @@ RandomPlayer::RandomPlayer(std::uint32_t seed)
 GameResult RandomPlayer::PlayOneGame() {
     GameResult result;
     result.seed = seed_++;
-    result.fingerprint = 14695981039346656037ULL;
+    result.fingerprint = EmptyFingerprint;
     Dice dice(result.seed);
     const PlayStyle style = PlayStyle::Draw(dice);
     result.style = style.Describe();
@@ -93,7 +64,8 @@ GameResult RandomPlayer::PlayOneGame() {
     std::vector<std::string> warnings;
     const WarningCollector collector(warnings);
     GameSession session(GameSeedFor(result.seed));
-    Invariants rules(session);
+    WindowsShown shown(session);
+    Invariants rules(shown);
     EventChooser chooser(session, dice, style);
     for (int index = 1; index <= MaxEvents && session.programEnd.ends == 0; ++index) {
         const PlannedEvent event = chooser.Next(index);

@@ -5,6 +5,7 @@
 #include "Invariants.h"
 #include "Mouse.h"
 #include "RandomPlayer.h"
+#include "WindowsShown.h"
 #include "computer/Form2.h"
 #include "toolkit/ColourBox.h"
 
@@ -137,7 +138,8 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
     };
     for (const Case& c : cases) {
         GameSession session(7);
-        Invariants rules(session);
+        WindowsShown shown(session);
+        Invariants rules(shown);
         Form1& form1 = *session.form1;
         const auto expectClean = [&](const EventFacts& facts) {
             const std::vector<std::string> broken = rules.AfterEvent(facts);

@@ -1,0 +1,32 @@
+#include "GameResult.h"
+
+#include <numeric>
+
+const char* OutcomeName(GameOutcome outcome) {
+    switch (outcome) {
+    case GameOutcome::Victory:
+        return "victory";
+    case GameOutcome::Defeat:
+        return "defeat";
+    case GameOutcome::EndedEarly:
+        return "ended early";
+    case GameOutcome::Stopped:
+        return "stopped at a broken rule";
+    case GameOutcome::Unfinished:
+        break;
+    }
+    return "unfinished";
+}
+
+std::uint32_t GameSeedFor(std::uint32_t seed) {
+    return seed * 2654435761U + 0x7F4A7C15U;
+}
+
+std::uint64_t Fingerprint(std::uint64_t hash, const std::string& text) {
+    // FNV-1a, with a byte no description holds between the descriptions.
+    constexpr std::uint64_t prime = 1099511628211ULL;
+    hash = std::accumulate(text.begin(), text.end(), hash, [](std::uint64_t sum, char c) {
+        return (sum ^ static_cast<unsigned char>(c)) * prime;
+    });
+    return (hash ^ 0xFFU) * prime;
+}

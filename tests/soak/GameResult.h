@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// How a random game ended.
+enum class GameOutcome {
+    Victory,    // the victory message came
+    Defeat,     // the defeat message came
+    EndedEarly, // "Esci" or closing the window before either
+    Unfinished, // still going after RandomPlayer::MaxEvents events
+    Stopped,    // stopped at the first broken rule
+};
+const char* OutcomeName(GameOutcome outcome);
+
+// The first rule a game broke, and where.
+struct SoakFailure {
+    std::uint32_t seed = 0;
+    int event = 0; // 1 for the game's first event
+    std::string eventDescription;
+    std::string rule;
+};
+
+struct GameResult {
+    std::uint32_t seed = 0;
+    std::string style;
+    GameOutcome outcome = GameOutcome::Unfinished;
+    int events = 0;
+    int playerShots = 0;   // clicks on the computer's cells past the turn test
+    int computerShots = 0; // cells of the player's board fired at
+    std::optional<SoakFailure> failure;
+    std::chrono::nanoseconds slowestEvent{0};
+    int slowestEventIndex = 0;
+    std::string slowestEventDescription;
+    // Of the events fed, in order: the same seed gives the same fingerprint.
+    std::uint64_t fingerprint = 0;
+};
+
+// The seed of the game's own generator for a game seed: a stream of its own,
+// apart from the player's.
+std::uint32_t GameSeedFor(std::uint32_t seed);
+// Adds one event's description to a fingerprint of the events fed (FNV-1a).
+std::uint64_t Fingerprint(std::uint64_t hash, const std::string& text);
+inline constexpr std::uint64_t EmptyFingerprint = 14695981039346656037ULL;

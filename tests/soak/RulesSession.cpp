@@ -1,0 +1,58 @@
+#include "RulesSession.h"
+
+RulesSession::RulesSession(std::uint32_t gameSeed)
+    : random(gameSeed) {}
+
+// A click, by pointer or key, always lands where the pointer or the focus
+// has just arrived: the windows' cells report the arrival first.
+void RulesSession::ClickPlayerCell(CellIndex cell) {
+    playerClicks_.push_back(cell);
+    game.Player().PointAt(cell);
+    game.Player().Activate(cell);
+}
+
+void RulesSession::ClickComputerCell(CellIndex cell) {
+    computerClicks_.push_back(cell);
+    game.Computer()->PointAt(cell);
+    game.Computer()->FireAt(cell);
+}
+
+void RulesSession::PickShipToMove(int ship) {
+    picks_.push_back(ship);
+    game.Player().PickShipToMove(ship);
+}
+
+void RulesSession::ShowMessage(std::string_view prompt, std::string_view title) {
+    messages_.push_back({std::string(prompt), std::string(title)});
+}
+
+Colour RulesSession::PlayerCellColour(CellIndex cell) const {
+    return Screen().cellColour.at(static_cast<std::size_t>(cell));
+}
+
+std::string RulesSession::PlayerCellCaption(CellIndex cell) const {
+    const int caption = Screen().cellCaption.at(static_cast<std::size_t>(cell));
+    return caption != 0 ? std::to_string(caption) : std::string();
+}
+
+Colour RulesSession::StatusSquareColour(int shipNumber, int k) const {
+    return Screen().statusSquare.at(static_cast<std::size_t>(shipNumber)).at(static_cast<std::size_t>(k));
+}
+
+bool RulesSession::PlayerMarkerShown(int shipNumber) const {
+    return Screen().sunkMarker.at(static_cast<std::size_t>(shipNumber));
+}
+
+Colour RulesSession::ComputerCellColour(CellIndex cell) const {
+    return game.Computer()->Screen().cellColour.at(static_cast<std::size_t>(cell));
+}
+
+bool RulesSession::ComputerMarkerShown(int shipNumber) const {
+    return game.Computer()->Screen().sunkMarker.at(static_cast<std::size_t>(shipNumber));
+}
+
+void RulesSession::ForgetClicks() {
+    playerClicks_.clear();
+    computerClicks_.clear();
+    picks_.clear();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CountingRandom.h"
+#include "ShownGame.h"
+#include "rules/Game.h"
+#include "rules/GameHost.h"
+
+#include <cstdint>
+#include <vector>
+
+// One game on the rules alone: the game's own generator seeded for it, a
+// host that records every message and answers OK at once and counts the ends
+// of the program, and the player's actions recorded as the cells and picks
+// they give, the way the windows record clicks.
+class RulesSession final : public ShownGame, public GameHost {
+public:
+    explicit RulesSession(std::uint32_t gameSeed);
+
+    // The player's actions that reach a control; the recording is the click.
+    void ClickPlayerCell(CellIndex cell);
+    void ClickComputerCell(CellIndex cell);
+    void PickShipToMove(int ship);
+
+    [[nodiscard]] Placement& Player() { return game.Player(); }
+    [[nodiscard]] Battle* BattleRules() { return game.Computer(); }
+    [[nodiscard]] int Ends() const { return ends_; }
+
+    // GameHost
+    void ShowMessage(std::string_view prompt, std::string_view title) override;
+    void EndProgram() override { ++ends_; }
+
+    // ShownGame: read off the rules' own screens.
+    [[nodiscard]] const Module1& Shared() const override { return game.Shared(); }
+    [[nodiscard]] const Placement& Player() const override { return game.Player(); }
+    [[nodiscard]] const Battle* Computer() const override { return game.Computer(); }
+    [[nodiscard]] std::size_t MessageCount() const override { return messages_.size(); }
+    [[nodiscard]] Message MessageAt(std::size_t k) const override { return messages_.at(k); }
+    [[nodiscard]] Colour PlayerCellColour(CellIndex cell) const override;
+    [[nodiscard]] std::string PlayerCellCaption(CellIndex cell) const override;
+    [[nodiscard]] Colour StatusSquareColour(int shipNumber, int k) const override;
+    [[nodiscard]] bool PlayerMarkerShown(int shipNumber) const override;
+    [[nodiscard]] bool SplashShown() const override { return Screen().splashVisible; }
+    [[nodiscard]] bool StartButtonShown() const override { return Screen().startButtonVisible; }
+    [[nodiscard]] std::string StartCaption() const override { return Screen().startCaption; }
+    [[nodiscard]] Colour ComputerCellColour(CellIndex cell) const override;
+    [[nodiscard]] bool ComputerMarkerShown(int shipNumber) const override;
+    [[nodiscard]] bool ComputerWindowShown() const override {
+        return game.Computer()->Screen().windowVisible;
+    }
+    [[nodiscard]] const std::vector<CellIndex>& PlayerCellClicks() const override { return playerClicks_; }
+    [[nodiscard]] const std::vector<CellIndex>& ComputerCellClicks() const override {
+        return computerClicks_;
+    }
+    [[nodiscard]] const std::vector<int>& MoveShipPicks() const override { return picks_; }
+    void ForgetClicks() override;
+
+    CountingRandom random;
+
+private:
+    [[nodiscard]] const PlayerScreen& Screen() const { return game.Player().Screen(); }
+
+    Game game{random, *this};
+    std::vector<Message> messages_;
+    std::vector<CellIndex> playerClicks_;
+    std::vector<CellIndex> computerClicks_;
+    std::vector<int> picks_;
+    int ends_ = 0;
+};
