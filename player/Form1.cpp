@@ -105,8 +105,12 @@ void Form1::BuildControls() {
 void Form1::BuildFleetFrame(QWidget* client) {
     Frame1 = new FrameBox(QStringLiteral(" LA FLOTTA"), client);
     Frame1->setGeometry(twips::ToPixels(5160, 360, 2415, 3975));
+    // A black caption. The options inherit the frame's colours, so the disabled group stays the
+    // style's: a locked option shows the disabled text.
     QPalette black = Frame1->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        black.setColor(group, QPalette::WindowText, Qt::black);
+    }
     Frame1->setPalette(black);
 
     // Each ship option alone in a borderless frame: none clears another.

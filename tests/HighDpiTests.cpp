@@ -7,6 +7,7 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/Twips.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -186,6 +187,13 @@ bool SideDrawn(const QImage& shot, const QRectF& box, Qt::Edge side) {
     return false;
 }
 
+int Sign(int value) {
+    if (value == 0) {
+        return 0;
+    }
+    return value > 0 ? 1 : -1;
+}
+
 class HighDpi : public GameFixture {
 protected:
     void SetUp() override {
@@ -363,6 +371,35 @@ TEST_F(HighDpi, CellOutlinesAreClosedOnEverySide) {
         expectClosed(opponent, computer, *computer.Board().LBLCella.at(static_cast<std::size_t>(cell)),
                      "computer cell " + std::to_string(cell));
     }
+}
+
+// The four lines of the board's outline meet at every corner, at every
+// scale: each line covers the pixels of both its ends and stops there.
+TEST_F(HighDpi, BoardOutlineIsClosedAtEveryCorner) {
+    const auto expectCorners = [&](const BoardControls& board, const std::string& what) {
+        QWidget& window = *board.Lines.at(0)->parentWidget();
+        const QImage shot = window.grab().toImage();
+        // The device pixel under the middle of a logical pixel.
+        const auto greyAt = [&](QPoint logical) {
+            const QPointF middle = (QPointF(logical) + QPointF(0.5, 0.5)) * factor;
+            return qGray(shot.pixel(static_cast<int>(std::floor(middle.x())),
+                                    static_cast<int>(std::floor(middle.y()))));
+        };
+        for (int k = 0; k < board::LineCount; ++k) {
+            const TwipsLine line = board::OutlineLine(k);
+            const QPoint start(twips::ToPixels(line.x1), twips::ToPixels(line.y1));
+            const QPoint end(twips::ToPixels(line.x2), twips::ToPixels(line.y2));
+            const QPoint step(Sign(end.x() - start.x()), Sign(end.y() - start.y()));
+            const std::string name = what + ", line " + std::to_string(k + 1);
+            EXPECT_LT(greyAt(start), 64) << name << ": its start";
+            EXPECT_LT(greyAt(end), 64) << name << ": its end";
+            EXPECT_GT(greyAt(start - step), 192) << name << ": before its start";
+            EXPECT_GT(greyAt(end + step), 192) << name << ": past its end";
+        }
+    };
+    expectCorners(form1->Board(), "player window");
+    const Form2& computer = StartTheBattle();
+    expectCorners(computer.Board(), "computer window");
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 // that drops a ship or explains why not, and the selection workflow.
 #include "GameFixture.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/FrameBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -17,6 +22,27 @@ struct Drop {
     int cell;
     bool across;
 };
+
+// The darkest grey of a shot of some text: the text's own colour, as
+// antialiasing only blends it towards the background.
+int DarkestGrey(const QImage& shot) {
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+int DarkestOfCaption(QRadioButton& option) {
+    QStyleOptionButton style;
+    style.initFrom(&option);
+    style.text = option.text();
+    return DarkestGrey(
+        option.grab(option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option))
+            .toImage());
+}
 
 class PlayerPlacement : public GameFixture {
 protected:
@@ -191,6 +217,33 @@ TEST_F(PlayerPlacement, APlacedShipIsStoredWithItsCellsAndItsOptionLocked) {
     // A click on the selected option keeps it selected.
     ClickOption(form1->ShipOption(0));
     EXPECT_TRUE(form1->ShipOption(0).isChecked());
+}
+
+// Only the fleet frame's own caption is set black: a locked ship option
+// shows the style's disabled text, a free one stays black.
+TEST_F(PlayerPlacement, LockedShipOptionsShowTheDisabledText) {
+    Place(0, 1, true);
+    SelectShip(1); // the submarine placed, the three others locked
+    const QColor disabledText =
+        QApplication::style()->standardPalette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_GT(qGray(disabledText.rgb()), 64) << "the style's disabled text is grey";
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        OptionButton& option = form1->ShipOption(ship);
+        SCOPED_TRACE(option.text().toStdString());
+        ASSERT_EQ(option.isEnabled(), ship == 1);
+        if (option.isEnabled()) {
+            EXPECT_EQ(option.palette().color(QPalette::Active, QPalette::WindowText).name(), "#000000");
+            EXPECT_LT(DarkestOfCaption(option), 40);
+        } else {
+            EXPECT_EQ(option.palette().color(QPalette::Disabled, QPalette::WindowText).name(),
+                      disabledText.name());
+            EXPECT_GE(DarkestOfCaption(option), qGray(disabledText.rgb()) - 2);
+        }
+    }
+    FrameBox& frame = form1->FleetFrame();
+    const QFontMetrics metrics = frame.fontMetrics();
+    const QRect caption(8, 0, metrics.horizontalAdvance(frame.Caption()) + 2, metrics.height());
+    EXPECT_LT(DarkestGrey(frame.grab(caption).toImage()), 40) << "the frame's caption is black";
 }
 
 TEST_F(PlayerPlacement, AClickWithNoShipSelectedAsksForOne) {

@@ -35,7 +35,9 @@ void BoardControls::Build(QWidget* window) {
         const int top = std::min(line.y1, line.y2);
         const QRect from =
             twips::ToPixels(left, top, std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1));
-        stroke->setGeometry(from.x(), from.y(), std::max(from.width(), 1), std::max(from.height(), 1));
+        // A line covers both of its end pixels, so that the four meet at every corner of the outline:
+        // the right side and the bottom both end on the bottom-right corner.
+        stroke->setGeometry(from.x(), from.y(), from.width() + 1, from.height() + 1);
         stroke->SetBackColour(Rgb(0, 0, 0));
         Lines.at(static_cast<std::size_t>(k)) = stroke;
     }

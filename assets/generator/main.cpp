@@ -1,0 +1,64 @@
+// Paints every picture the game shows into a folder, the committed copies in assets/ included:
+//
+//     make_assets OUTPUT_DIR
+//
+// The output is deterministic, byte for byte, so remade pictures differ from the committed ones only where
+// a drawing changed.
+
+#include "Painters.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool save(const QImage& image, const QDir& folder, const QString& name, const char* format,
+          int quality = -1) {
+    const QString path = folder.filePath(name);
+    if (!image.save(path, format, quality)) {
+        std::fprintf(stderr, "make_assets: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s (%d x %d)\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+// A small picture as a 24-bit bitmap and its double-size copy for scaled screens as a PNG. RGB888 makes
+// sure no alpha channel sneaks into either.
+bool saveBothSizes(const QDir& folder, const QString& name, const std::function<QImage(int scale)>& draw) {
+    bool ok = save(draw(1).convertToFormat(QImage::Format_RGB888), folder, name + ".bmp", "BMP");
+    ok &= save(draw(2).convertToFormat(QImage::Format_RGB888), folder, name + "@2x.png", "PNG");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_assets OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists()) {
+        std::fprintf(stderr, "make_assets: no such folder %s\n", argv[1]);
+        return 2;
+    }
+
+    bool ok = save(paintSplash().convertToFormat(QImage::Format_RGB32), folder, "splash.jpg", "JPG", 90);
+    for (int ship = 1; ship <= 5; ++ship) {
+        ok &= saveBothSizes(folder, QStringLiteral("ship%1").arg(ship),
+                            [ship](int scale) { return drawShipPicture(ship, scale); });
+    }
+    ok &= saveBothSizes(folder, QStringLiteral("marker"), drawMarker);
+    for (int size : {16, 32, 48, 256}) {
+        ok &= save(drawPlayerIcon(size), folder, QStringLiteral("icon-player-%1.png").arg(size), "PNG");
+    }
+    for (int size : {16, 32}) {
+        ok &= save(drawComputerIcon(size), folder, QStringLiteral("icon-computer-%1.png").arg(size), "PNG");
+    }
+    return ok ? 0 : 1;
+}
