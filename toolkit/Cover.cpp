@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -98,10 +99,11 @@ void Cover::FocusFirstControlOnPicture() {
     if (focus != nullptr && !IsCovered(*focus) && focus->isVisible()) {
         return;
     }
-    for (QWidget* control : picture_->findChildren<QWidget*>()) {
-        if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisible() && control->isEnabled()) {
-            control->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    const QList<QWidget*> controls = picture_->findChildren<QWidget*>();
+    const auto first = std::find_if(controls.begin(), controls.end(), [](const QWidget* control) {
+        return (control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisible() && control->isEnabled();
+    });
+    if (first != controls.end()) {
+        (*first)->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 namespace keys {
 namespace {
@@ -36,11 +37,12 @@ protected:
 };
 
 void OpenFirstMenu(QMenuBar& bar) {
-    for (QAction* menu : bar.actions()) {
-        if (menu->isVisible() && menu->isEnabled()) {
-            bar.setActiveAction(menu);
-            return;
-        }
+    const QList<QAction*> menus = bar.actions();
+    const auto first = std::find_if(menus.begin(), menus.end(), [](const QAction* menu) {
+        return menu->isVisible() && menu->isEnabled();
+    });
+    if (first != menus.end()) {
+        bar.setActiveAction(*first);
     }
 }
 
