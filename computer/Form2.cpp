@@ -5,6 +5,7 @@
 #include "toolkit/FrameBox.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -68,6 +69,7 @@ void Form2::BuildControls() {
         marker->raise();
         PTCBomba.at(static_cast<std::size_t>(k)) = marker;
     }
+    keys::PrepareWindow(*this);
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

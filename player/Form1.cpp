@@ -2,10 +2,12 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Cover.h"
 #include "toolkit/FrameBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,6 +102,7 @@ void Form1::BuildControls() {
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
+    keys::PrepareWindow(*this);
 }
 
 void Form1::BuildFleetFrame(QWidget* client) {
@@ -194,6 +197,7 @@ void Form1::BuildSplash(QWidget* client) {
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));
     CMDIncomincia->setFont(look::DialogFont(true));
     look::FitCaption(*CMDIncomincia, CMDIncomincia->text(), 8);
+    new Cover(*PTCSfondo); // nothing under the splash takes the keyboard
 }
 
 void Form1::BuildMenus() {

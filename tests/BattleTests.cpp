@@ -247,7 +247,8 @@ TEST_F(Battle, AScreenReaderHearsEachCellAndItsState) {
     EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, non colpita"));
     EXPECT_EQ(form1->PlayerCell(2).accessibleDescription(), QStringLiteral("non colpita"));
     EXPECT_EQ(form1->SunkMarker(1).accessibleName(), QStringLiteral("Motoscafo affondato"));
-    EXPECT_EQ(Computer().SunkMarker(4).accessibleName(), QStringLiteral("Porta-Aerei affondato"));
+    EXPECT_EQ(Computer().SunkMarker(3).accessibleName(), QStringLiteral("Fregata affondata"));
+    EXPECT_EQ(Computer().SunkMarker(4).accessibleName(), QStringLiteral("Porta-Aerei affondata"));
     EXPECT_EQ(form1->Board().TXTIdeRiga.at(9)->accessibleName(), QStringLiteral("Riga L"));
 
     random.script = {0.0F}; // the computer's search hits cell 1

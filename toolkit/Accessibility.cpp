@@ -44,7 +44,10 @@ QString StatusSquareName(int shipNumber, int k) {
 }
 
 QString SunkMarkerName(int shipNumber) {
-    return QStringLiteral("%1 affondato").arg(ShipName(shipNumber));
+    // The frigate and the carrier are feminine: "Fregata affondata".
+    const bool feminine = shipNumber == 4 || shipNumber == 5;
+    return QStringLiteral("%1 %2").arg(ShipName(shipNumber),
+                                       feminine ? QStringLiteral("affondata") : QStringLiteral("affondato"));
 }
 
 QString ShipPictureName(int shipNumber) {

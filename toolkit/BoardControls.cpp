@@ -1,6 +1,7 @@
 #include "toolkit/BoardControls.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/Cover.h"
 #include "toolkit/Twips.h"
 
 #include <algorithm>
@@ -54,7 +55,47 @@ void BoardControls::Build(QWidget* window) {
         label->setAccessibleName(speech::CellName(static_cast<CellIndex>(cell)));
         label->setAccessibleDescription(speech::CellState(0, false));
         LBLCella.at(static_cast<std::size_t>(cell)) = label;
+        QObject::connect(label, &IndexedLabel::Step, window, [this](int from, int columnStep, int rowStep) {
+            StepFocus(from, columnStep, rowStep);
+        });
     }
+    Cover::SetFocusPolicy(*LBLCella.at(static_cast<std::size_t>(focusCell)), Qt::TabFocus);
+}
+
+void BoardControls::FocusCell(int cell) const {
+    IndexedLabel* target = LBLCella.at(static_cast<std::size_t>(cell));
+    MoveFocusCell(cell, target->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+void BoardControls::MoveFocusCell(int cell, bool fromKeyboard) const {
+    IndexedLabel* target = LBLCella.at(static_cast<std::size_t>(cell));
+    if (Cover::IsCovered(*target) || !target->isEnabled() || !target->isVisible()) {
+        return;
+    }
+    if (fromKeyboard) {
+        // From now on the focus mark shows, as on Qt's own controls.
+        target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    IndexedLabel* before = LBLCella.at(static_cast<std::size_t>(focusCell));
+    focusCell = cell;
+    target->setFocusPolicy(Qt::TabFocus);
+    target->TakeFocus(fromKeyboard);
+    if (before != target) {
+        before->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void BoardControls::StepFocus(int from, int columnStep, int rowStep) const {
+    // The cells are numbered down the columns: index = (column - 1) * 10 + row.
+    const CellSplit at = SplitCellIndex(static_cast<CellIndex>(from));
+    const int column = at.column + columnStep;
+    const int row = at.row + rowStep;
+    if (column < 1 || column > BoardSide || row < 1 || row > BoardSide) {
+        // The focus stops at the edges; the key still shows where it is.
+        LBLCella.at(static_cast<std::size_t>(from))->TakeFocus(true);
+        return;
+    }
+    MoveFocusCell((column - 1) * BoardSide + row, true);
 }
 
 void BoardControls::PaintHeaders(Colour colour) const {

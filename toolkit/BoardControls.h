@@ -10,7 +10,8 @@
 // The board as both windows show it: the hundred cell labels, the column and
 // row headers, the four blue strips and the four outline lines, laid out in
 // twips. The window that builds it owns the widgets (they are its children).
-struct BoardControls {
+class BoardControls {
+public:
     std::array<IndexedLabel*, LastCell + 1> LBLCella{};             // slot 0 unused
     std::array<ColourBox*, board::HeaderCount> TXTIdendificatore{}; // column headers "1".."10"
     std::array<ColourBox*, board::HeaderCount> TXTIdeRiga{};        // row headers "A".."L"
@@ -21,4 +22,23 @@ struct BoardControls {
     // Every header to one colour: the headers start in the window colour and
     // are white once first painted.
     void PaintHeaders(Colour colour) const;
+
+    // The board is one Tab stop: its focus cell, cell 1 at first, then the
+    // cell the keyboard left it on. The arrow keys move the focus cell to the
+    // neighbour and stop at the edges.
+    [[nodiscard]] int FocusCellIndex() const { return focusCell; }
+    // Gives the focus to the cell, which becomes the board's focus cell. When
+    // the keyboard is in use in this window (the player has pressed Tab, an
+    // arrow or Space on a cell) the cell shows its focus mark and the focus
+    // is a move onto it; otherwise it is silent, so that a pointer player's
+    // preview stays under the pointer.
+    void FocusCell(int cell) const;
+    // The focus to the board's focus cell.
+    void FocusBoard() const { FocusCell(focusCell); }
+
+private:
+    void MoveFocusCell(int cell, bool fromKeyboard) const;
+    void StepFocus(int from, int columnStep, int rowStep) const;
+
+    mutable int focusCell = FirstCell;
 };

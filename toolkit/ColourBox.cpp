@@ -1,5 +1,7 @@
 #include "toolkit/ColourBox.h"
 
+#include "toolkit/AccessibleControls.h"
+
 #include <QPainter>
 #include <QPalette>
 #include <QTransform>
@@ -58,6 +60,7 @@ ColourBox::ColourBox(QWidget* parent, Border border)
     , border_(border) {
     // Everything is painted here: Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    accessible::Install();
 }
 
 void ColourBox::SetBackColour(Colour colour) {

@@ -7,15 +7,30 @@
 // move is reported while the pointer is over the label, with or without a
 // pressed button, and on every press, so a click always follows a move onto
 // its label.
+//
+// From the keyboard a label is the board's focus cell: the focus arriving on
+// it from the keyboard is a move onto it, Space, Return and Enter are a press
+// and release on it, and the arrow keys ask for the neighbour cell (Step).
+// While the keyboard moves the focus the label draws a focus mark; the pointer
+// never gives it focus, so a game played with the pointer looks the same.
 class IndexedLabel : public ColourBox {
     Q_OBJECT
 public:
     IndexedLabel(QWidget* parent, int index);
     [[nodiscard]] int Index() const { return index_; }
 
+    // The pointer's press and release on the label: MouseMove, then Click.
+    void Activate();
+    // Takes the focus; a move onto the label and the mark follow when the
+    // keyboard is in use.
+    void TakeFocus(bool fromKeyboard);
+    [[nodiscard]] bool ShowsFocusMark() const { return hasFocus() && keyboardFocus_; }
+
 signals:
     void Click(int index);
     void MouseMove(int index);
+    // An arrow key, or a screen reader's request for the focus (no step).
+    void Step(int index, int columnStep, int rowStep);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -23,8 +38,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void ShowFocusMark();
+
     int index_;
     bool pressed_ = false;
+    bool keyboardFocus_ = false;
 };

@@ -1,8 +1,11 @@
 #include "toolkit/OptionButton.h"
 
+#include "toolkit/AccessibleControls.h"
+
 OptionButton::OptionButton(const QString& caption, QWidget* parent, bool exclusive)
     : QRadioButton(caption, parent) {
     setAutoExclusive(exclusive);
+    accessible::Install();
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on) {
             emit Click();

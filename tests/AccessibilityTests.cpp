@@ -1,0 +1,135 @@
+// What a screen reader finds through Qt's accessibility: the cells as
+// buttons with their state and a press action, the options as radio buttons,
+// hidden and covered controls not showing, and the announcements of a turn.
+#include "GameFixture.h"
+#include "toolkit/ColourBox.h"
+#include "toolkit/IndexedLabel.h"
+
+#include <QAccessible>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+class ScreenReader : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    }
+    static QAccessibleInterface& Interface(QWidget& widget) {
+        QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    static void Press(QWidget& widget) {
+        Interface(widget).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    static QStringList Actions(QWidget& widget) { return Interface(widget).actionInterface()->actionNames(); }
+};
+
+TEST_F(ScreenReader, ACellIsAButtonWithItsNameStateAndPress) {
+    QAccessibleInterface& cell = Interface(form1->PlayerCell(34));
+    EXPECT_EQ(cell.role(), QAccessible::Button);
+    EXPECT_EQ(cell.text(QAccessible::Name), QStringLiteral("Colonna 4, riga D"));
+    EXPECT_EQ(cell.text(QAccessible::Description), QStringLiteral("non colpita"));
+    // Under the splash it is not showing and cannot be pressed.
+    EXPECT_TRUE(cell.state().offscreen);
+    EXPECT_FALSE(cell.state().invisible);
+    EXPECT_TRUE(Actions(form1->PlayerCell(34)).isEmpty());
+
+    StartWithButton();
+    EXPECT_FALSE(cell.state().offscreen);
+    EXPECT_TRUE(cell.state().focusable);
+    EXPECT_TRUE(Actions(form1->PlayerCell(34)).contains(QAccessibleActionInterface::pressAction()));
+    // Pressing is clicking: the selected ship is dropped on the cell.
+    Press(form1->ShipOption(0));
+    EXPECT_EQ(form1->SelectedShip(), 0);
+    Press(form1->PlayerCell(34));
+    EXPECT_TRUE(form1->PlacedShip(0).placed);
+    EXPECT_EQ(CellColour(44), PaletteColour(PaletteEntry::FirstShip));
+    EXPECT_EQ(cell.text(QAccessible::Description), QStringLiteral("nave 1, non colpita"));
+    // The focus action makes it the board's focus cell.
+    Interface(form1->PlayerCell(35))
+        .actionInterface()
+        ->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_TRUE(form1->PlayerCell(35).hasFocus());
+    EXPECT_EQ(form1->Board().FocusCellIndex(), 35);
+}
+
+TEST_F(ScreenReader, OptionsAreRadioButtonsThatTheSplashCovers) {
+    OptionButton& submarine = form1->ShipOption(0);
+    QAccessibleInterface& option = Interface(submarine);
+    EXPECT_EQ(option.role(), QAccessible::RadioButton);
+    EXPECT_EQ(option.text(QAccessible::Name), QStringLiteral("Sottomarino"));
+    EXPECT_TRUE(option.state().offscreen);
+    Press(submarine);
+    EXPECT_FALSE(submarine.isChecked());
+    EXPECT_FALSE(form1->CancelButton().isEnabled());
+
+    StartWithButton();
+    EXPECT_FALSE(option.state().offscreen);
+    EXPECT_TRUE(option.state().checkable);
+    EXPECT_FALSE(option.state().checked);
+    Press(submarine);
+    EXPECT_TRUE(option.state().checked);
+    Press(submarine); // a selected option stays selected
+    EXPECT_TRUE(option.state().checked);
+    EXPECT_EQ(Interface(form1->HorizontalOption()).role(), QAccessible::RadioButton);
+}
+
+TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
+    StartWithButton();
+    for (int marker = 0; marker < FleetSize; ++marker) {
+        const QAccessible::State state = Interface(form1->SunkMarker(marker)).state();
+        EXPECT_TRUE(state.invisible) << marker;
+        EXPECT_TRUE(state.offscreen) << marker;
+    }
+    EXPECT_TRUE(Interface(form1->Splash()).state().invisible);
+    EXPECT_EQ(Interface(form1->Splash()).role(), QAccessible::Graphic);
+    EXPECT_EQ(Interface(form1->SunkMarker(3)).text(QAccessible::Name), QStringLiteral("Fregata affondata"));
+    EXPECT_FALSE(Interface(form1->ShipPicture(1)).state().offscreen);
+}
+
+// The announcements of a turn. Qt sends them only while an assistive
+// technology listens (on Linux the AT-SPI bridge), which the offscreen
+// platform never has: run under X with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+// and an AT-SPI bus to see them.
+std::vector<QObject*> described; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void RecordDescriptions(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::DescriptionChanged) {
+        described.push_back(event->object());
+    }
+}
+
+TEST_F(ScreenReader, EachTurnIsAnnounced) {
+    if (!QAccessible::isActive()) {
+        GTEST_SKIP() << "no assistive technology on this platform";
+    }
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordDescriptions);
+    StartWithButton();
+    form1->TheForm2(); // its board is described once as it is built
+    described.clear();
+    Place(1, 34, true);
+    EXPECT_EQ(described, (std::vector<QObject*>{&form1->PlayerCell(34), &form1->PlayerCell(44),
+                                                &form1->PlayerCell(54)}));
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        if (ship != 1) {
+            Place(ship, 1 + 2 * ship, true);
+        }
+    }
+    StartBattle();
+    random.script = {0.0F}; // the computer's search hits cell 1
+    described.clear();
+    FireAt(12);
+    const IndexedLabel* target = form1->TheForm2().Board().LBLCella.at(12);
+    ASSERT_FALSE(described.empty());
+    EXPECT_EQ(described.front(), target);
+    EXPECT_NE(std::find(described.begin(), described.end(), &form1->PlayerCell(1)), described.end());
+    QAccessible::installUpdateHandler(before);
+}
+
+} // namespace

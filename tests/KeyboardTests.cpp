@@ -1,0 +1,258 @@
+// Playing from the keyboard: Tab stops, the focus cell moved by the arrows,
+// Space, Return and Enter, the menus and the focus mark.
+#include "GameFixture.h"
+#include "toolkit/ColourBox.h"
+#include "toolkit/IndexedLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+class Keyboard : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    }
+    // A key pressed and released on the active window, through the platform's
+    // input queue: shortcuts, Tab and the focus widget see it as a player's.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* window = QApplication::activeWindow();
+        ASSERT_NE(window, nullptr);
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+        QApplication::processEvents();
+    }
+    static QString Describe(const QWidget* widget) {
+        if (widget == nullptr) {
+            return QStringLiteral("none");
+        }
+        if (const auto* cell = qobject_cast<const IndexedLabel*>(widget)) {
+            return QStringLiteral("cell %1").arg(cell->Index());
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            return button->text();
+        }
+        return QString::fromUtf8(widget->metaObject()->className());
+    }
+    static QString Focus() { return Describe(QApplication::focusWidget()); }
+    // The focus widget after each of count Tabs.
+    static std::vector<QString> TabStops(int count) {
+        std::vector<QString> stops;
+        for (int k = 0; k < count; ++k) {
+            Press(Qt::Key_Tab);
+            stops.push_back(Focus());
+        }
+        return stops;
+    }
+    IndexedLabel& PlayerLabel(int cell) const {
+        return *form1->Board().LBLCella.at(static_cast<std::size_t>(cell));
+    }
+    // From the start screen, by the keyboard alone, to the board's cell 1
+    // with the ship selected.
+    void SelectShipByKeys(int ship) {
+        Press(Qt::Key_Return); // the start button
+        Press(Qt::Key_Tab);    // from the board to the first ship
+        for (int k = 0; k < ship; ++k) {
+            Press(Qt::Key_Tab);
+        }
+        Press(Qt::Key_Space);
+        // The other ships are locked now: back to the board in one step.
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
+    }
+};
+
+TEST_F(Keyboard, TheSplashLeavesOnlyItsButtonToTheKeys) {
+    const std::vector<QString> stops = TabStops(7);
+    for (const QString& stop : stops) {
+        EXPECT_EQ(stop, QStringLiteral("Inizia una nuova partita"));
+    }
+    // Space on the splash selects no ship under it.
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(form1->Splash().isVisible());
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        EXPECT_FALSE(form1->ShipOption(ship).isChecked()) << ship;
+    }
+    EXPECT_FALSE(form1->CancelButton().isEnabled());
+    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+}
+
+TEST_F(Keyboard, AfterTheStartTabWalksTheLayoutOnceAround) {
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(form1->Splash().isVisible());
+    const std::vector<QString> expected = {
+        QStringLiteral("Sottomarino"), QStringLiteral("Motoscafo"),   QStringLiteral("CacciaTorpediniere"),
+        QStringLiteral("Fregata"),     QStringLiteral("Porta-Aerei"), QStringLiteral("Orizzontale"),
+        QStringLiteral("cell 1"),      QStringLiteral("Sottomarino"),
+    };
+    EXPECT_EQ(TabStops(8), expected);
+    // Backwards the same way.
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 1"));
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), QStringLiteral("Orizzontale"));
+}
+
+TEST_F(Keyboard, TheEndScreenLeavesOnlyFineToTheKeys) {
+    StartWithButton();
+    PlaceStandardFleet();
+    form1->TheForm2().ShowEndScreen();
+    for (const QString& stop : TabStops(7)) {
+        EXPECT_EQ(stop, QStringLiteral("Fine"));
+    }
+    Press(Qt::Key_Enter);
+    EXPECT_EQ(programEnd.ends, 1);
+}
+
+TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
+    SelectShipByKeys(1); // the motorboat, three cells across
+    const Colour preview = PaletteColour(PaletteEntry::FirstPreview + 1);
+    const Colour ship = PaletteColour(PaletteEntry::FirstShip + 1);
+    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
+    // The focus arriving on cell 1 is the pointer arriving on it.
+    EXPECT_EQ(form1->LastSeenCell(), 1);
+    EXPECT_EQ(CellColour(11), preview);
+    // Up and Left stop at the edges; Right twice and Down once reach 22.
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 1"));
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
+    EXPECT_EQ(form1->LastSeenCell(), 22);
+    EXPECT_EQ(CellColour(1), ButtonFaceColour);
+    for (const int cell : {22, 32, 42}) {
+        EXPECT_EQ(CellColour(cell), preview) << cell;
+    }
+    EXPECT_EQ(form1->Board().TXTIdendificatore.at(2)->BackColour(), highlight);
+    EXPECT_EQ(form1->Board().TXTIdeRiga.at(1)->BackColour(), highlight);
+
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(form1->PlacedShip(1).placed);
+    for (const int cell : {22, 32, 42}) {
+        EXPECT_EQ(CellColour(cell), ship) << cell;
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    // The bottom-right corner is as far as the focus goes.
+    for (int k = 0; k < 12; ++k) {
+        Press(Qt::Key_Right);
+        Press(Qt::Key_Down);
+    }
+    EXPECT_EQ(Focus(), QStringLiteral("cell 100"));
+}
+
+TEST_F(Keyboard, OptionsAndOrientationFollowTheirKeys) {
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(form1->SelectedShip(), 0);
+    EXPECT_TRUE(form1->CancelButton().isEnabled());
+    // A selected option stays selected.
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(form1->ShipOption(0).isChecked());
+    // The arrow inside the orientation frame picks "Verticale": a ship down.
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), QStringLiteral("Orizzontale"));
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(form1->VerticalOption().isChecked());
+    Press(Qt::Key_Tab); // past "Ok" to "Annulla", enabled while a ship is selected
+    ASSERT_EQ(Focus(), QStringLiteral("Annulla"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    EXPECT_FALSE(form1->ShipOption(0).isChecked());
+}
+
+TEST_F(Keyboard, ReturnAndEnterClickTheFocusedButton) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        OpenNewGame();
+        form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        Press(key);
+        EXPECT_FALSE(form1->Splash().isVisible());
+        PlaceStandardFleet();
+        form1->OkButton().setFocus(Qt::TabFocusReason);
+        Press(key);
+        EXPECT_TRUE(form1->BattleStarted()) << key;
+    }
+}
+
+TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    Form2& computer = form1->TheForm2();
+    computer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    // The board is the window's one Tab stop.
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 1"));
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(Focus(), QStringLiteral("cell 12"));
+    const bool hit = shared.ComputerGrid.at(12).shipNumber != 0;
+    Press(Qt::Key_Return);
+    EXPECT_EQ(computer.PlayerShots(), 1);
+    EXPECT_EQ(ComputerCellColour(12), PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
+    // The computer has answered: the turn is the player's again.
+    EXPECT_TRUE(shared.PlayerTurn);
+    // A held key fires once.
+    QTest::keyPress(computer.windowHandle(), Qt::Key_Space);
+    QTest::simulateEvent(computer.windowHandle(), true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                         true);
+    QTest::keyRelease(computer.windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(computer.PlayerShots(), 2);
+}
+
+TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceTheKeysMoveTheFocus) {
+    StartWithButton();
+    // The pointer's start hands the focus to the board silently.
+    ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
+    const QImage plain = PlayerLabel(2).grab().toImage();
+    EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
+    EXPECT_EQ(form1->LastSeenCell(), 0);
+    // Pointer play never draws a mark: the cells look as they always have.
+    Place(0, 45, true);
+    for (int cell = 1; cell <= 100; ++cell) {
+        EXPECT_FALSE(PlayerLabel(cell).ShowsFocusMark()) << cell;
+    }
+    EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
+
+    // The option clicked last kept the focus; Tab brings it to the board.
+    for (int k = 0; k < 10 && !Focus().startsWith(QStringLiteral("cell")); ++k) {
+        Press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(PlayerLabel(1).ShowsFocusMark());
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(PlayerLabel(2).ShowsFocusMark());
+    EXPECT_NE(PlayerLabel(2).grab().toImage(), plain);
+    EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
+    // Clicks elsewhere leave the focus and its mark where they are.
+    ClickCell(80);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 2"));
+    EXPECT_TRUE(PlayerLabel(2).ShowsFocusMark());
+}
+
+TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
+    StartWithButton();
+    Place(0, 1, true);
+    Press(Qt::Key_F10);
+    EXPECT_TRUE(form1->FileMenu().isVisible());
+    // The next menu opens with its Click: only placed ships can be picked.
+    QTest::keyClick(&form1->FileMenu(), Qt::Key_Right);
+    QApplication::processEvents();
+    ASSERT_TRUE(form1->MoveShipMenu().isVisible());
+    EXPECT_TRUE(form1->MoveShipItem(0).isEnabled());
+    EXPECT_FALSE(form1->MoveShipItem(1).isEnabled());
+    QTest::keyClick(&form1->MoveShipMenu(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(form1->FileMenu().title(), QStringLiteral("File"));
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "toolkit/AccessibleControls.h"
+
+#include "toolkit/ColourBox.h"
+#include "toolkit/Cover.h"
+#include "toolkit/IndexedLabel.h"
+#include "toolkit/OptionButton.h"
+
+#include <QAccessibleWidget>
+
+namespace accessible {
+namespace {
+
+// Hidden controls are neither visible nor showing; covered ones are there
+// but not showing, like controls scrolled out of view.
+void AddPresence(QAccessible::State& state, const QWidget& widget) {
+    if (!widget.isVisible()) {
+        state.invisible = true;
+        state.offscreen = true;
+    }
+    if (Cover::IsCovered(widget)) {
+        state.offscreen = true;
+    }
+}
+
+bool Reachable(const QWidget& widget) {
+    return widget.isVisible() && widget.isEnabled() && !Cover::IsCovered(widget);
+}
+
+// Pictures, headers, status squares, strips and the splash.
+class BoxInterface : public QAccessibleWidget {
+public:
+    explicit BoxInterface(ColourBox* box, QAccessible::Role role)
+        : QAccessibleWidget(box, role) {}
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        AddPresence(state, *widget());
+        return state;
+    }
+};
+
+// A cell: a button named by its column and row, its state as description.
+class CellInterface final : public BoxInterface {
+public:
+    explicit CellInterface(IndexedLabel* cell)
+        : BoxInterface(cell, QAccessible::Button) {}
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = BoxInterface::state();
+        state.focusable = Reachable(*widget());
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        if (!Reachable(*widget())) {
+            return {};
+        }
+        return {pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString& action) override {
+        if (!Reachable(*widget())) {
+            return;
+        }
+        auto* cell = static_cast<IndexedLabel*>(widget());
+        if (action == pressAction()) {
+            cell->Activate();
+        } else if (action == setFocusAction()) {
+            emit cell->Step(cell->Index(), 0, 0);
+        }
+    }
+};
+
+// An option button: a radio button, checked or not, pressed as it is clicked.
+class OptionInterface final : public QAccessibleWidget {
+public:
+    explicit OptionInterface(OptionButton* option)
+        : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return Option().text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Option().isChecked();
+        state.focusable = Reachable(Option()) && Option().focusPolicy() != Qt::NoFocus;
+        AddPresence(state, Option());
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        if (!Reachable(Option())) {
+            return {};
+        }
+        return {pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString& action) override {
+        if (!Reachable(Option())) {
+            return;
+        }
+        if (action == pressAction()) {
+            Option().click();
+        } else if (action == setFocusAction()) {
+            Option().setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+private:
+    [[nodiscard]] OptionButton& Option() const { return *static_cast<OptionButton*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("IndexedLabel")) {
+        return new CellInterface(static_cast<IndexedLabel*>(object));
+    }
+    if (className == QLatin1String("OptionButton")) {
+        return new OptionInterface(static_cast<OptionButton*>(object));
+    }
+    if (className == QLatin1String("ColourBox")) {
+        auto* box = static_cast<ColourBox*>(object);
+        return new BoxInterface(box, box->HasPicture() ? QAccessible::Graphic : QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+} // namespace accessible

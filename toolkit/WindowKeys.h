@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// The keyboard as desktop players expect it on a game window, on top of what
+// Qt does itself: Return and Enter click the focused push button (Qt only
+// takes Space), and F10 opens the first menu of the menu bar (Alt alone
+// already selects the menu bar). Called once the window's controls exist.
+namespace keys {
+
+void PrepareWindow(QWidget& window);
+
+} // namespace keys
