@@ -104,6 +104,9 @@ void Form2::VisibilityChanged() {
     if (battle.Screen().windowVisible) {
         show();
         raise();
+        // The battle begins here: the keys go to the board.
+        activateWindow();
+        board.FocusBoard();
     } else {
         hide();
     }

@@ -237,8 +237,13 @@ void Form1::ConnectEvents() {
     connect(CMDOk, &QPushButton::clicked, this, [this] { placement.ConfirmFleet(); });
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(Slot(cell));
-        connect(label, &IndexedLabel::Click, this,
-                [this](int index) { placement.Activate(static_cast<CellIndex>(index)); });
+        connect(label, &IndexedLabel::Click, this, [this](int index) {
+            const int placedBefore = PlacedShips();
+            placement.Activate(static_cast<CellIndex>(index));
+            if (PlacedShips() > placedBefore) {
+                FocusAfterPlacement();
+            }
+        });
         connect(label, &IndexedLabel::MouseMove, this,
                 [this](int index) { placement.PointAt(static_cast<CellIndex>(index)); });
     }
@@ -254,6 +259,29 @@ Form2& Form1::TheForm2() {
         form2 = std::make_unique<Form2>(shared, platform.random, host, placement);
     }
     return *form2;
+}
+
+int Form1::PlacedShips() const {
+    int placed = 0;
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        placed += placement.PlacedShip(ship).placed ? 1 : 0;
+    }
+    return placed;
+}
+
+void Form1::FocusAfterPlacement() {
+    // The placed ship's option is locked now, and Qt would hand its focus on
+    // to whatever follows it: the next ship to place, or "Ok", is where the
+    // player goes next.
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        if (!placement.PlacedShip(ship).placed && OPTNave.at(Slot(ship))->isEnabled()) {
+            OPTNave.at(Slot(ship))->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (CMDOk->isEnabled()) {
+        CMDOk->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool Form1::ComputerWindowVisible() {

@@ -78,6 +78,9 @@ private:
     void BuildMenus();
     void ConnectEvents();
 
+    [[nodiscard]] int PlacedShips() const;
+    void FocusAfterPlacement();
+
     // PlayerView: what the rules changed, shown (Form1View.cpp).
     void CellChanged(CellIndex cell) override;
     void HeadersChanged() override;

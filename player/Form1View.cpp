@@ -63,11 +63,17 @@ void Form1::ControlsChanged() {
     CMDOk->setEnabled(screen.okEnabled);
     EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
     MNTNuova->setEnabled(screen.newGameItemEnabled);
+    const bool endComes = screen.splashVisible && PTCSfondo->isHidden() && screen.startCaption == "Fine";
     PTCSfondo->setVisible(screen.splashVisible);
     CMDIncomincia->setVisible(screen.startButtonVisible);
     const QString caption = QString::fromStdString(screen.startCaption);
     if (CMDIncomincia->text() != caption) {
         CMDIncomincia->setText(caption);
+    }
+    if (endComes) {
+        // The computer window goes: the player is back here, on "Fine".
+        activateWindow();
+        CMDIncomincia->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -86,8 +86,9 @@ void Placement::ShowSunk(int shipNumber) {
 }
 
 void Placement::ShowEnd() {
-    SetControl(screen_.splashVisible, true);
-    SetControl(screen_.startButtonVisible, true);
+    // Splash, button and caption come together: the window shows the end at once.
+    screen_.splashVisible = true;
+    screen_.startButtonVisible = true;
     screen_.startCaption = EndCaption;
     view_->ControlsChanged();
 }

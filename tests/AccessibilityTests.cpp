@@ -46,9 +46,9 @@ TEST_F(ScreenReader, ACellIsAButtonWithItsNameStateAndPress) {
     EXPECT_TRUE(Actions(form1->PlayerCell(34)).contains(QAccessibleActionInterface::pressAction()));
     // Pressing is clicking: the selected ship is dropped on the cell.
     Press(form1->ShipOption(0));
-    EXPECT_EQ(form1->SelectedShip(), 0);
+    EXPECT_EQ(form1->Rules().SelectedShip(), 0);
     Press(form1->PlayerCell(34));
-    EXPECT_TRUE(form1->PlacedShip(0).placed);
+    EXPECT_TRUE(form1->Rules().PlacedShip(0).placed);
     EXPECT_EQ(CellColour(44), PaletteColour(PaletteEntry::FirstShip));
     EXPECT_EQ(cell.text(QAccessible::Description), QStringLiteral("nave 1, non colpita"));
     // The focus action makes it the board's focus cell.

@@ -80,7 +80,7 @@ TEST_F(Keyboard, TheSplashLeavesOnlyItsButtonToTheKeys) {
         EXPECT_FALSE(form1->ShipOption(ship).isChecked()) << ship;
     }
     EXPECT_FALSE(form1->CancelButton().isEnabled());
-    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
 }
 
 TEST_F(Keyboard, AfterTheStartTabWalksTheLayoutOnceAround) {
@@ -101,8 +101,7 @@ TEST_F(Keyboard, AfterTheStartTabWalksTheLayoutOnceAround) {
 
 TEST_F(Keyboard, TheEndScreenLeavesOnlyFineToTheKeys) {
     StartWithButton();
-    PlaceStandardFleet();
-    form1->TheForm2().ShowEndScreen();
+    WinTheGame();
     for (const QString& stop : TabStops(7)) {
         EXPECT_EQ(stop, QStringLiteral("Fine"));
     }
@@ -116,7 +115,7 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     const Colour ship = PaletteColour(PaletteEntry::FirstShip + 1);
     const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
     // The focus arriving on cell 1 is the pointer arriving on it.
-    EXPECT_EQ(form1->LastSeenCell(), 1);
+    EXPECT_EQ(form1->Rules().LastSeenCell(), 1);
     EXPECT_EQ(CellColour(11), preview);
     // Up and Left stop at the edges; Right twice and Down once reach 22.
     Press(Qt::Key_Up);
@@ -126,7 +125,7 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     Press(Qt::Key_Right);
     Press(Qt::Key_Down);
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
-    EXPECT_EQ(form1->LastSeenCell(), 22);
+    EXPECT_EQ(form1->Rules().LastSeenCell(), 22);
     EXPECT_EQ(CellColour(1), ButtonFaceColour);
     for (const int cell : {22, 32, 42}) {
         EXPECT_EQ(CellColour(cell), preview) << cell;
@@ -135,11 +134,15 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     EXPECT_EQ(form1->Board().TXTIdeRiga.at(1)->BackColour(), highlight);
 
     Press(Qt::Key_Space);
-    EXPECT_TRUE(form1->PlacedShip(1).placed);
+    EXPECT_TRUE(form1->Rules().PlacedShip(1).placed);
     for (const int cell : {22, 32, 42}) {
         EXPECT_EQ(CellColour(cell), ship) << cell;
     }
     EXPECT_TRUE(messages.shown.empty());
+    // The focus goes on to the next ship to place; Shift+Tab is the board again.
+    EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
     // The bottom-right corner is as far as the focus goes.
     for (int k = 0; k < 12; ++k) {
         Press(Qt::Key_Right);
@@ -152,7 +155,7 @@ TEST_F(Keyboard, OptionsAndOrientationFollowTheirKeys) {
     Press(Qt::Key_Return);
     Press(Qt::Key_Tab);
     Press(Qt::Key_Space);
-    EXPECT_EQ(form1->SelectedShip(), 0);
+    EXPECT_EQ(form1->Rules().SelectedShip(), 0);
     EXPECT_TRUE(form1->CancelButton().isEnabled());
     // A selected option stays selected.
     Press(Qt::Key_Space);
@@ -165,7 +168,7 @@ TEST_F(Keyboard, OptionsAndOrientationFollowTheirKeys) {
     Press(Qt::Key_Tab); // past "Ok" to "Annulla", enabled while a ship is selected
     ASSERT_EQ(Focus(), QStringLiteral("Annulla"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(form1->SelectedShip(), NoShipSelected);
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
     EXPECT_FALSE(form1->ShipOption(0).isChecked());
 }
 
@@ -179,7 +182,7 @@ TEST_F(Keyboard, ReturnAndEnterClickTheFocusedButton) {
         PlaceStandardFleet();
         form1->OkButton().setFocus(Qt::TabFocusReason);
         Press(key);
-        EXPECT_TRUE(form1->BattleStarted()) << key;
+        EXPECT_TRUE(form1->Rules().BattleStarted()) << key;
     }
 }
 
@@ -198,7 +201,7 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     ASSERT_EQ(Focus(), QStringLiteral("cell 12"));
     const bool hit = shared.ComputerGrid.at(12).shipNumber != 0;
     Press(Qt::Key_Return);
-    EXPECT_EQ(computer.PlayerShots(), 1);
+    EXPECT_EQ(computer.Rules().PlayerShots(), 1);
     EXPECT_EQ(ComputerCellColour(12), PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
     // The computer has answered: the turn is the player's again.
     EXPECT_TRUE(shared.PlayerTurn);
@@ -207,7 +210,7 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     QTest::simulateEvent(computer.windowHandle(), true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          true);
     QTest::keyRelease(computer.windowHandle(), Qt::Key_Space);
-    EXPECT_EQ(computer.PlayerShots(), 2);
+    EXPECT_EQ(computer.Rules().PlayerShots(), 2);
 }
 
 TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceTheKeysMoveTheFocus) {
@@ -216,7 +219,7 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceTheKeysMoveTheFocus) {
     ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
     const QImage plain = PlayerLabel(2).grab().toImage();
     EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
-    EXPECT_EQ(form1->LastSeenCell(), 0);
+    EXPECT_EQ(form1->Rules().LastSeenCell(), 0);
     // Pointer play never draws a mark: the cells look as they always have.
     Place(0, 45, true);
     for (int cell = 1; cell <= 100; ++cell) {
