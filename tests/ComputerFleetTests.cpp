@@ -1,5 +1,5 @@
-#include "ScriptedRandom.h"
 #include "computer/ComputerFleet.h"
+#include "testsupport/ScriptedRandom.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

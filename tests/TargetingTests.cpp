@@ -1,5 +1,5 @@
-#include "ScriptedRandom.h"
 #include "computer/Targeting.h"
+#include "testsupport/ScriptedRandom.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -55,7 +55,8 @@ bool FleetSunk(const Grid& grid) {
 }
 
 Invariants::Invariants(GameSession& session)
-    : session_(session) {}
+    : session_(session)
+    , clicks_(session) {}
 
 void Invariants::Break(std::string rule) {
     broken_.push_back(std::move(rule));
@@ -80,8 +81,8 @@ std::vector<std::string> Invariants::AfterEvent(const EventFacts& facts) {
     for (int ship = 0; ship < FleetSize; ++ship) {
         placedBefore_.at(Slot(ship)) = session_.form1->PlacedShip(ship).placed;
     }
-    session_.ForgetClicks();
-    session_.WatchComputerCells();
+    clicks_.Forget();
+    clicks_.WatchComputerCells();
     return broken_;
 }
 
@@ -100,11 +101,11 @@ void Invariants::CheckClicks(const EventFacts& facts) {
         }
         return got;
     };
-    const CellIndex playerCell = check(session_.playerCellClicks, facts.playerCell, "player");
-    firedAt_ = check(session_.computerCellClicks, facts.computerCell, "computer");
+    const CellIndex playerCell = check(clicks_.playerCellClicks, facts.playerCell, "player");
+    firedAt_ = check(clicks_.computerCellClicks, facts.computerCell, "computer");
     droppedAt_ = session_.form1->BattleStarted() ? NoCell : playerCell;
 
-    const std::vector<int>& picks = session_.moveShipPicks;
+    const std::vector<int>& picks = clicks_.moveShipPicks;
     movedShip_ = picks.empty() ? -1 : picks.front();
     if (picks.size() > 1) {
         Break("one event picked " + std::to_string(picks.size()) + " items of \"Modifica Posizione\"");

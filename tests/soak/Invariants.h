@@ -1,9 +1,10 @@
 #pragma once
 
-#include "GameSession.h"
+#include "ClickWatch.h"
 #include "model/CellIndex.h"
 #include "model/Module1.h"
 #include "model/Ships.h"
+#include "testsupport/GameSession.h"
 
 #include <array>
 #include <cstddef>
@@ -72,6 +73,7 @@ private:
     void Break(std::string rule);
 
     GameSession& session_;
+    ClickWatch clicks_;
     std::vector<std::string> broken_;
 
     // The state before the event.

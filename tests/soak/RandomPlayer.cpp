@@ -3,9 +3,10 @@
 #include "CrashReport.h"
 #include "Dice.h"
 #include "EventChooser.h"
-#include "GameSession.h"
 #include "Invariants.h"
 #include "Mouse.h"
+#include "SoakSession.h"
+#include "testsupport/OffscreenNotes.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -22,7 +23,7 @@ std::vector<std::string>* warningsOfTheGame = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const bool offscreenNote = message.startsWith(QStringLiteral("This plugin does not support"));
+    const bool offscreenNote = IsOffscreenNote(message);
     if (type != QtDebugMsg && type != QtInfoMsg && !offscreenNote && warningsOfTheGame != nullptr) {
         warningsOfTheGame->push_back(message.toStdString());
     }
@@ -92,7 +93,7 @@ GameResult RandomPlayer::PlayOneGame() {
 
     std::vector<std::string> warnings;
     const WarningCollector collector(warnings);
-    GameSession session(GameSeedFor(result.seed));
+    SoakSession session(GameSeedFor(result.seed));
     Invariants rules(session);
     EventChooser chooser(session, dice, style);
     for (int index = 1; index <= MaxEvents && session.programEnd.ends == 0; ++index) {
