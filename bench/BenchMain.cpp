@@ -1,6 +1,6 @@
 // The in-process benchmarks run the real windows on Qt's offscreen platform
 // (unless QT_QPA_PLATFORM says otherwise), with the game's own look.
-#include "tests/OffscreenNotes.h"
+#include "testsupport/OffscreenNotes.h"
 #include "toolkit/GameLook.h"
 
 #include <QApplication>

@@ -1,9 +1,10 @@
 // The placement preview under a quick pointer sweep: one pointer move onto a
 // new cell with a ship selected, timed from the synthesised move to the end
 // of the event processing that paints the boxes whose colour changed.
-#include "GameSession.h"
 #include "PaintCounter.h"
 #include "Samples.h"
+#include "testsupport/GameSession.h"
+#include "testsupport/SeededRandom.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -33,7 +34,7 @@ std::vector<int> SweepPath() {
 void PointerMove(benchmark::State& state) {
     const auto ship = static_cast<int>(state.range(0));
     const bool across = state.range(1) != 0;
-    GameSession game;
+    GameSessionWith<SeededRandom> game;
     game.Start();
     game.PlaceStandardFleet(ship);
     game.Select(ship, across);
@@ -65,7 +66,7 @@ void PointerMove(benchmark::State& state) {
 void FirstPointerMove(benchmark::State& state) {
     Samples samples;
     for (auto _ : state) {
-        GameSession game;
+        GameSessionWith<SeededRandom> game;
         game.Start();
         game.Select(0, true);
         samples.Add(TimeEvent(state, [&] {

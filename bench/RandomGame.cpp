@@ -1,6 +1,7 @@
 #include "RandomGame.h"
 
-#include "GameSession.h"
+#include "testsupport/GameSession.h"
+#include "testsupport/SeededRandom.h"
 #include "toolkit/IndexedLabel.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace bench {
 
 int PlayRandomGame(std::uint32_t seed) {
-    GameSession game(seed);
+    GameSessionWith<SeededRandom> game(seed);
     std::mt19937 player(seed);
     game.Start();
     std::uniform_int_distribution<int> anyCell(FirstCell, LastCell);

@@ -2,9 +2,10 @@
 // fired at before, the computer's answer on the player's board, and the
 // paints of both windows, timed from the click to the end of the event
 // processing that paints them.
-#include "GameSession.h"
 #include "PaintCounter.h"
 #include "Samples.h"
+#include "testsupport/GameSession.h"
+#include "testsupport/SeededRandom.h"
 #include "toolkit/IndexedLabel.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ public:
     [[nodiscard]] std::size_t Fired() const { return fired; }
 
 private:
-    GameSession game;
+    GameSessionWith<SeededRandom> game;
     std::vector<int> targets;
     std::size_t fired = 0;
 };

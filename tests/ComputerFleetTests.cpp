@@ -1,5 +1,5 @@
-#include "ScriptedRandom.h"
 #include "rules/ComputerFleet.h"
+#include "testsupport/ScriptedRandom.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

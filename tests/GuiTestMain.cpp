@@ -1,5 +1,5 @@
 // Runs the window tests on Qt's offscreen platform unless told otherwise.
-#include "tests/OffscreenNotes.h"
+#include "testsupport/OffscreenNotes.h"
 #include "toolkit/GameLook.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScriptedRandom.h"
 #include "rules/Game.h"
+#include "testsupport/ScriptedRandom.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "ScriptedRandom.h"
 #include "rules/Targeting.h"
+#include "testsupport/ScriptedRandom.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

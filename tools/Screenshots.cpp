@@ -3,33 +3,20 @@
 // look at the layout at any scale (QT_SCALE_FACTOR).
 //
 //   evoduru-screenshots OUTPUT_DIR
-#include "model/Module1.h"
-#include "model/Random.h"
-#include "player/Form1.h"
+#include "computer/Form2.h"
+#include "testsupport/GameSession.h"
+#include "testsupport/PlayerInput.h"
+#include "testsupport/SeededRandom.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/GameLook.h"
-#include "tools/PlayerInput.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QTest>
 #include <cstdio>
 #include <utility>
 
 namespace {
-
-class SilentMessages final : public MessageBoxes {
-public:
-    void Show(const QString& prompt, const QString& title) override {
-        std::printf("message: %s | %s\n", qPrintable(title), qPrintable(prompt));
-    }
-};
-
-class NoEnd final : public ProgramEnd {
-public:
-    void EndProgram() override {}
-};
 
 // Saves the window as it shows now, once everything queued is painted.
 class Shooter {
@@ -55,17 +42,14 @@ int main(int argc, char* argv[]) {
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(directory);
 
-    Module1 shared;
-    SilentMessages messages;
-    NoEnd end;
-    ClockSeededRandom random;
-    random.SeedFixed(2026);
-    Platform platform{messages, end, random};
-    Form1 form1(shared, platform);
-    form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1)) {
-        return 1;
-    }
+    // The messages return at once and are only printed; the end of the
+    // program is only counted.
+    GameSessionWith<SeededRandom> game(2026);
+    game.messages.onShow = [](const RecordingMessageBoxes::Message& message) {
+        std::printf("message: %s | %s\n", qPrintable(message.title), qPrintable(message.prompt));
+    };
+    Form1& form1 = *game.form1;
+    const Module1& shared = game.shared;
     const Shooter shooter(directory);
 
     shooter.Save(form1, QStringLiteral("01-splash"));

@@ -3,6 +3,7 @@
 #include "CrashReport.h"
 #include "model/Random.h"
 #include "rules/Targeting.h"
+#include "testsupport/SeededRandom.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,8 @@ class CountingRandom final : public RandomSource {
 public:
     static constexpr int RunawayDraws = 2 * Targeting::MaxSearchDraws + 1000;
 
-    explicit CountingRandom(std::uint32_t seed) { generator_.SeedFixed(seed); }
+    explicit CountingRandom(std::uint32_t seed)
+        : generator_(seed) {}
 
     float Next() override {
         if (++drawsThisEvent_ > RunawayDraws) {
@@ -30,6 +32,6 @@ public:
     [[nodiscard]] int DrawsThisEvent() const { return drawsThisEvent_; }
 
 private:
-    ClockSeededRandom generator_;
+    SeededRandom generator_;
     int drawsThisEvent_ = 0;
 };

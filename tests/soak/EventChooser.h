@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Dice.h"
-#include "GameSession.h"
 #include "Invariants.h"
+#include "testsupport/GameSession.h"
 
 #include <functional>
 #include <string>

@@ -3,10 +3,11 @@
 #include "CrashReport.h"
 #include "Dice.h"
 #include "EventChooser.h"
-#include "GameSession.h"
 #include "Invariants.h"
 #include "Mouse.h"
+#include "SoakSession.h"
 #include "WindowsShown.h"
+#include "testsupport/OffscreenNotes.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -23,7 +24,7 @@ std::vector<std::string>* warningsOfTheGame = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const bool offscreenNote = message.startsWith(QStringLiteral("This plugin does not support"));
+    const bool offscreenNote = IsOffscreenNote(message);
     if (type != QtDebugMsg && type != QtInfoMsg && !offscreenNote && warningsOfTheGame != nullptr) {
         warningsOfTheGame->push_back(message.toStdString());
     }
@@ -63,7 +64,7 @@ GameResult RandomPlayer::PlayOneGame() {
 
     std::vector<std::string> warnings;
     const WarningCollector collector(warnings);
-    GameSession session(GameSeedFor(result.seed));
+    SoakSession session(GameSeedFor(result.seed));
     WindowsShown shown(session);
     Invariants rules(shown);
     EventChooser chooser(session, dice, style);

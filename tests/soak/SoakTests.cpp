@@ -1,10 +1,10 @@
 // The random-play soak under CTest: a few thousand seeded games in four
 // shards that run side by side, every rule checked after every event. The
 // number of games comes from EVODURU_SOAK_GAMES (all shards together).
-#include "GameSession.h"
 #include "Invariants.h"
 #include "Mouse.h"
 #include "RandomPlayer.h"
+#include "SoakSession.h"
 #include "WindowsShown.h"
 #include "computer/Form2.h"
 #include "toolkit/ColourBox.h"
@@ -137,7 +137,7 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
          "hai vinto in 3 colpi"},
     };
     for (const Case& c : cases) {
-        GameSession session(7);
+        SoakSession session(7);
         WindowsShown shown(session);
         Invariants rules(shown);
         Form1& form1 = *session.form1;

@@ -6,6 +6,7 @@
 // Seeds S .. S+N-1 are shared out among J workers. --trace prints every event
 // as it is fed: with --games 1 it replays one game event by event.
 #include "RandomPlayer.h"
+#include "testsupport/OffscreenNotes.h"
 #include "toolkit/GameLook.h"
 
 #include <QApplication>
@@ -57,19 +58,10 @@ std::string Field(std::string text) {
     return text;
 }
 
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith(QStringLiteral("This plugin does not support"))) {
-        qt_message_output(type, context, message);
-    }
-}
-
 // A worker: plays its seeds and reports every game on the pipe, one line
 // each, so that the games before a crash are still counted.
 int RunWorker(const Options& options, std::uint32_t first, long games, int report) {
-    qInstallMessageHandler(QuietOffscreenNotes);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    PrepareOffscreenPlatform();
     int argc = 1;
     std::array<char, 16> name{"evoduru-soak"};
     std::array<char*, 2> argv{name.data(), nullptr};

@@ -59,6 +59,6 @@ bool WindowsShown::ComputerWindowShown() const {
 }
 
 void WindowsShown::ForgetClicks() {
-    session_.ForgetClicks();
-    session_.WatchComputerCells();
+    clicks_.Forget();
+    clicks_.WatchComputerCells();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "GameSession.h"
+#include "ClickWatch.h"
 #include "ShownGame.h"
+#include "testsupport/GameSession.h"
 
 // A game on the real windows as an onlooker sees it: read off the widgets.
 class WindowsShown final : public ShownGame {
 public:
     explicit WindowsShown(GameSession& session)
-        : session_(session) {}
+        : session_(session)
+        , clicks_(session) {}
 
     [[nodiscard]] const Module1& Shared() const override { return session_.shared; }
     [[nodiscard]] const Placement& Player() const override { return session_.form1->Rules(); }
@@ -28,14 +30,15 @@ public:
     [[nodiscard]] bool ComputerWindowShown() const override;
 
     [[nodiscard]] const std::vector<CellIndex>& PlayerCellClicks() const override {
-        return session_.playerCellClicks;
+        return clicks_.playerCellClicks;
     }
     [[nodiscard]] const std::vector<CellIndex>& ComputerCellClicks() const override {
-        return session_.computerCellClicks;
+        return clicks_.computerCellClicks;
     }
-    [[nodiscard]] const std::vector<int>& MoveShipPicks() const override { return session_.moveShipPicks; }
+    [[nodiscard]] const std::vector<int>& MoveShipPicks() const override { return clicks_.moveShipPicks; }
     void ForgetClicks() override;
 
 private:
     GameSession& session_;
+    ClickWatch clicks_;
 };

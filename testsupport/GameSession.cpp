@@ -1,27 +1,48 @@
-#include "GameSession.h"
+#include "testsupport/GameSession.h"
 
+#include "computer/Form2.h"
+#include "testsupport/PlayerInput.h"
 #include "toolkit/IndexedLabel.h"
-#include "tools/PlayerInput.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-namespace bench {
-
-GameSession::GameSession(std::uint32_t seed) {
-    random.SeedFixed(seed);
-    form1 = std::make_unique<Form1>(shared, platform);
-    form1->show();
-    if (!QTest::qWaitForWindowExposed(form1.get())) {
+GameSession::GameSession(RandomSource& random)
+    : platform{messages, programEnd, random} {
+    if (!OpenNewGame()) {
         qFatal("the player window was never exposed");
     }
-    Paint();
 }
 
 GameSession::~GameSession() {
+    CloseGame();
+}
+
+void GameSession::CloseGame() {
     form1.reset();
     QApplication::processEvents();
+}
+
+bool GameSession::OpenNewGame() {
+    CloseGame();
+    shared = Module1{};
+    messages.shown.clear();
+    programEnd.ends = 0;
+    form1 = std::make_unique<Form1>(shared, platform);
+    form1->show();
+    // Offscreen the window is exposed within the show's own events.
+    if (!QTest::qWaitForWindowExposed(form1.get())) {
+        return false;
+    }
+    Paint();
+    return true;
+}
+
+void GameSession::ParkPointer() const {
+    QWidget& splash = form1->Splash();
+    QTest::mouseMove(&splash, QPoint(6, 6));
+    QTest::mouseMove(&splash, QPoint(4, 4));
 }
 
 void GameSession::Click(QWidget& widget) {
@@ -70,6 +91,14 @@ void GameSession::StartBattle() const {
     Click(form1->OkButton());
 }
 
+void GameSession::FireAt(int cell) const {
+    input::FireAt(*form1, cell);
+}
+
+Form2* GameSession::Computer() const {
+    return form1->Form2Exists() ? &form1->TheForm2() : nullptr;
+}
+
 IndexedLabel& GameSession::ComputerCell(int cell) const {
     return *form1->TheForm2().Board().LBLCella.at(static_cast<std::size_t>(cell));
 }
@@ -78,4 +107,10 @@ bool GameSession::GameOver() const {
     return form1->StartButton().isVisible();
 }
 
-} // namespace bench
+QString GameSession::LastPrompt() const {
+    return messages.shown.empty() ? QString() : messages.shown.back().prompt;
+}
+
+QString GameSession::LastTitle() const {
+    return messages.shown.empty() ? QString() : messages.shown.back().title;
+}

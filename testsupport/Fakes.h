@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScriptedRandom.h"
 #include "toolkit/Platform.h"
 
+#include <QString>
 #include <functional>
 #include <vector>
 

@@ -6,9 +6,8 @@ class QMenu;
 class QWidget;
 
 // Input as a player gives it, synthesised with QTest through the platform's
-// input queue (QTEST_QPA_MOUSE_HANDLING): enter, move, press, release. Shared
-// by the window tests, the benchmarks and the screenshot tool. Each call
-// returns once the events it caused have been handled.
+// input queue (QTEST_QPA_MOUSE_HANDLING): enter, move, press, release. Each
+// call returns once the events it caused have been handled.
 namespace input {
 
 void Click(QWidget& widget);

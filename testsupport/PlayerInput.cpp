@@ -1,4 +1,4 @@
-#include "tools/PlayerInput.h"
+#include "testsupport/PlayerInput.h"
 
 #include "model/Ships.h"
 #include "player/Form1.h"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/Module1.h"
+#include "player/Form1.h"
+#include "testsupport/Fakes.h"
+#include "toolkit/Platform.h"
+
+#include <memory>
+#include <utility>
+
+class Form2;
+class IndexedLabel;
+class QWidget;
+
+// One game on the real windows, driven by synthesised pointer moves and
+// clicks as a player gives them: the shared tables, message boxes that record
+// and return at once, a program end that only counts, and the player window
+// shown and exposed. The generator is the caller's (see GameSessionWith for
+// a session that owns one): scripted for the tests, seeded for the
+// benchmarks and the screenshots, counting for the soak.
+class GameSession {
+public:
+    // The generator must outlive the session. Opens the first game.
+    explicit GameSession(RandomSource& random);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+    GameSession(GameSession&&) = delete;
+    GameSession& operator=(GameSession&&) = delete;
+
+    // Throws the windows away and opens a fresh game on clean tables, with
+    // nothing recorded yet; false if the player window was never exposed.
+    bool OpenNewGame();
+    // Throws the windows away and delivers what their going left queued.
+    void CloseGame();
+
+    // Input, as a player gives it. Each call returns once the events it
+    // caused have been handled, but not necessarily painted.
+    static void Click(QWidget& widget);
+    static void ClickOption(QWidget& option);
+    static void MoveOnto(QWidget& widget);
+
+    // Delivers what is still queued: above all the update requests, which
+    // paint every box whose colour changed into the window's backing store.
+    static void Paint();
+    // Qt remembers where the pointer was in the game before; two moves over
+    // the splash leave it at the same place, over this window, whatever came
+    // before, so that a game played at random never depends on the one before.
+    void ParkPointer() const;
+
+    void Start() const;
+    void MoveTo(int cell) const;
+    void ClickCell(int cell) const;
+    void Select(int ship, bool across) const;
+    // Selects the ship, points at the cell and clicks it; false if the game
+    // refused the drop (it said why in a message).
+    bool Place(int ship, int cell, bool across) const;
+    // Ship i across from cell 1 + 2i (rows A, C, E, G, I), the ship skip left out.
+    void PlaceStandardFleet(int skip = -1) const;
+    void StartBattle() const;
+    // Points at a cell of the computer's board and clicks it.
+    void FireAt(int cell) const;
+
+    // The computer window, or nullptr while it does not exist yet: asking the
+    // player window for it would create it.
+    [[nodiscard]] Form2* Computer() const;
+    [[nodiscard]] IndexedLabel& ComputerCell(int cell) const;
+    // The end screen is up.
+    [[nodiscard]] bool GameOver() const;
+    // The last message shown, or empty.
+    [[nodiscard]] QString LastPrompt() const;
+    [[nodiscard]] QString LastTitle() const;
+
+    Module1 shared;
+    RecordingMessageBoxes messages;
+    RecordingProgramEnd programEnd;
+    Platform platform;
+    std::unique_ptr<Form1> form1;
+};
+
+namespace session_detail {
+
+// Holds the generator so that it is built before the session that draws from it.
+template <class Generator> struct GeneratorHolder {
+    template <class... Args>
+    explicit GeneratorHolder(Args&&... args)
+        : random(std::forward<Args>(args)...) {}
+    Generator random;
+};
+
+} // namespace session_detail
+
+// A session with a generator of its own, built from the arguments:
+//   GameSessionWith<ScriptedRandom> game(12345);
+//   game.random.script = {0.0F};
+template <class Generator>
+class GameSessionWith : private session_detail::GeneratorHolder<Generator>, public GameSession {
+public:
+    template <class... Args>
+    explicit GameSessionWith(Args&&... args)
+        : session_detail::GeneratorHolder<Generator>(std::forward<Args>(args)...)
+        , GameSession(this->random) {}
+
+    using session_detail::GeneratorHolder<Generator>::random;
+};
