@@ -2,13 +2,17 @@
 // phase the event a player who means to finish would give next.
 #include "EventChooser.h"
 
+#include "Keys.h"
 #include "Names.h"
 #include "computer/Form2.h"
 #include "model/Ships.h"
+#include "toolkit/IndexedLabel.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 
 std::string CellName(int cell) {
@@ -33,6 +37,22 @@ PlayStyle PlayStyle::Draw(Dice& dice) {
     }
     style.ending = static_cast<Ending>(dice.Weighted({55, 15, 15, 8, 7}));
     style.endDawdle = dice.Between(0, 4);
+    style.input = static_cast<Input>(dice.Weighted({3, 3, 2, 3}));
+    switch (style.input) {
+    case Input::Pointer:
+        break;
+    case Input::Keyboard:
+        style.keys = 1.0;
+        break;
+    case Input::ScreenReader:
+        style.keys = 0.15;
+        style.reader = 0.75;
+        break;
+    case Input::Mixed:
+        style.keys = dice.Real(0.2, 0.5);
+        style.reader = dice.Real(0.1, 0.3);
+        break;
+    }
     return style;
 }
 
@@ -48,6 +68,12 @@ std::string PlayStyle::Describe() const {
         text << ", quits at event " << quitAtEvent << (quitByClosing ? " by closing" : " with \"Esci\"");
     }
     text << ", ends with " << endings.at(static_cast<std::size_t>(ending));
+    static constexpr std::array<const char*, 4> inputs = {"the pointer alone", "the keyboard alone",
+                                                          "mostly a screen reader", "all three"};
+    text << ", plays with " << inputs.at(static_cast<std::size_t>(input));
+    if (input == Input::Mixed) {
+        text << " (keys " << keys << ", screen reader " << reader << ")";
+    }
     return text.str();
 }
 
@@ -62,7 +88,7 @@ PlannedEvent EventChooser::Next(int eventIndex) {
     if (eventIndex == style_.quitAtEvent) {
         return Quit(style_.quitByClosing);
     }
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     if (!form1.Rules().BattleStarted()) {
         return form1.Splash().isHidden() ? Placement() : Splash();
     }
@@ -75,22 +101,23 @@ PlannedEvent EventChooser::Next(int eventIndex) {
 
 PlannedEvent EventChooser::Quit(bool byClosing) {
     if (byClosing) {
-        return {"close the player window", [this] { session_.form1->close(); }, {}};
+        return {"close the player window", [this] { session_.form1->close(); }, {}, Hand::WindowManager};
     }
     const Form1& form1 = *session_.form1;
-    return Choose(form1.FileMenu(), form1.ExitItem(), "File > Esci");
+    return ChooseWith(NextHand(), form1.FileMenu(), form1.ExitItem(), "File > Esci");
 }
 
 PlannedEvent EventChooser::Splash() {
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     if (splashDawdle_ > 0) {
         --splashDawdle_;
-        return IdleNoise();
+        return Noise(&EventChooser::IdleNoise);
     }
+    const Hand hand = Unstuck(NextHand());
     if (style_.startWithMenu) {
-        return Choose(form1.FileMenu(), form1.NewGameItem(), "File > Inizia una nuova partita");
+        return ChooseWith(hand, form1.FileMenu(), form1.NewGameItem(), "File > Inizia una nuova partita");
     }
-    return ClickWidget(form1.StartButton(), "the start button");
+    return PressControl(hand, form1.StartButton(), "the start button");
 }
 
 bool EventChooser::Fits(int ship, int cell, bool across) const {
@@ -130,14 +157,15 @@ int EventChooser::FittingCell(int ship, bool across, int avoid) {
 
 PlannedEvent EventChooser::Placement() {
     if (dice_.Chance(style_.placementNoise)) {
-        return PlacementNoise();
+        return Noise(&EventChooser::PlacementNoise);
     }
     Form1& form1 = *session_.form1;
+    const Hand hand = Unstuck(NextHand());
     const int ship = form1.Rules().SelectedShip();
     if (ship == NoShipSelected) {
         plannedCell_ = NoCell;
         if (form1.OkButton().isEnabled()) {
-            return ClickWidget(form1.OkButton(), "\"Ok\"");
+            return PressControl(hand, form1.OkButton(), "\"Ok\"");
         }
         std::vector<int> choices;
         for (int other = 0; other < FleetSize; ++other) {
@@ -146,39 +174,58 @@ PlannedEvent EventChooser::Placement() {
             }
         }
         if (choices.empty()) {
-            return PlacementNoise(); // nothing left to select: only "Ok" or a pick can go on
+            return Noise(
+                &EventChooser::PlacementNoise); // nothing left to select: only "Ok" or a pick can go on
         }
-        const int chosen = dice_.Pick(choices);
-        return ClickOption(form1.ShipOption(chosen), "the option " + ShipName(chosen));
+        int chosen = dice_.Pick(choices);
+        if (hand == Hand::Keyboard) {
+            // The keys go for the first ship still to place, or the one the focus is on.
+            chosen = choices.front();
+            for (const int other : choices) {
+                if (keyboard::Receiver() == &form1.ShipOption(other)) {
+                    chosen = other;
+                }
+            }
+        }
+        return PressControl(hand, form1.ShipOption(chosen), "the option " + ShipName(chosen));
     }
 
     if (plannedCell_ == NoCell && dice_.Chance(0.3)) {
         const bool across = dice_.Chance(0.5);
-        return ClickOption(across ? static_cast<QWidget&>(form1.HorizontalOption()) : form1.VerticalOption(),
-                           across ? "\"Orizzontale\"" : "\"Verticale\"");
+        return PressControl(hand,
+                            across ? static_cast<QWidget&>(form1.HorizontalOption()) : form1.VerticalOption(),
+                            across ? "\"Orizzontale\"" : "\"Verticale\"");
     }
     const bool across = form1.HorizontalOption().isChecked();
     if (plannedCell_ == NoCell || !Fits(ship, plannedCell_, across)) {
         plannedCell_ = FittingCell(ship, across, NoCell);
         if (plannedCell_ == NoCell) {
-            return ClickOption(across ? static_cast<QWidget&>(form1.VerticalOption())
-                                      : form1.HorizontalOption(),
-                               across ? "\"Verticale\"" : "\"Orizzontale\"");
+            return PressControl(
+                hand, across ? static_cast<QWidget&>(form1.VerticalOption()) : form1.HorizontalOption(),
+                across ? "\"Verticale\"" : "\"Orizzontale\"");
         }
     }
-    if (form1.Rules().LastSeenCell() != plannedCell_) {
-        return MoveOntoPlayerCell(plannedCell_);
+    const IndexedLabel* focused = keyboard::FocusedCell();
+    const bool focusOnPlanned =
+        focused != nullptr && focused->window() == &form1 && focused->Index() == plannedCell_;
+    if (form1.Rules().LastSeenCell() != plannedCell_ && !(hand == Hand::Keyboard && focusOnPlanned)) {
+        return PointAtPlayerCell(hand, plannedCell_);
     }
-    if (form1.Rules().PreviewValid() && !form1.Rules().Collision()) {
+    // The keys' press is a move onto the cell too: it needs no preview of its own.
+    if (form1.Rules().LastSeenCell() != plannedCell_ ||
+        (form1.Rules().PreviewValid() && !form1.Rules().Collision())) {
         const int cell = plannedCell_;
-        plannedCell_ = NoCell;
-        return ClickPlayerCell(cell);
+        PlannedEvent drop = DropOnPlayerCell(hand, cell);
+        if (drop.facts.playerCell == cell) {
+            plannedCell_ = NoCell;
+        }
+        return drop;
     }
     // The preview here belongs to an earlier selection, or the colour test
     // takes a leftover preview for a ship: aim at another cell.
     const int elsewhere = FittingCell(ship, across, plannedCell_);
     plannedCell_ = elsewhere != NoCell ? elsewhere : plannedCell_ % LastCell + 1;
-    return MoveOntoPlayerCell(plannedCell_);
+    return PointAtPlayerCell(hand, plannedCell_);
 }
 
 std::vector<int> EventChooser::ComputerCells(bool fired, int wantShip) const {
@@ -193,26 +240,40 @@ std::vector<int> EventChooser::ComputerCells(bool fired, int wantShip) const {
     return cells;
 }
 
-int EventChooser::Target() {
-    const std::vector<int> aimed = ComputerCells(false, style_.aggressive ? 1 : 0);
-    if (!aimed.empty() && dice_.Chance(style_.aim)) {
-        return dice_.Pick(aimed);
+int EventChooser::Target(int near) {
+    std::vector<int> cells = ComputerCells(false, style_.aggressive ? 1 : 0);
+    if (cells.empty() || !dice_.Chance(style_.aim)) {
+        cells = ComputerCells(false, -1);
     }
-    return dice_.Pick(ComputerCells(false, -1));
+    if (near != NoCell && dice_.Chance(0.7)) {
+        const auto distance = [near](int cell) {
+            const CellSplit from = SplitCellIndex(near);
+            const CellSplit to = SplitCellIndex(cell);
+            return std::abs(from.column - to.column) + std::abs(from.row - to.row);
+        };
+        return *std::min_element(cells.begin(), cells.end(),
+                                 [&distance](int a, int b) { return distance(a) < distance(b); });
+    }
+    return dice_.Pick(cells);
 }
 
 PlannedEvent EventChooser::Battle() {
     if (dice_.Chance(style_.battleNoise)) {
-        return BattleNoise();
+        return Noise(&EventChooser::BattleNoise);
     }
-    return FireAt(Target());
+    const Hand hand = Unstuck(NextHand());
+    if (plannedShot_ == NoCell || session_.shared.ComputerGrid.at(Slot(plannedShot_)).shot) {
+        plannedShot_ =
+            Target(hand == Hand::Keyboard ? session_.Computer()->Board().FocusCellIndex() : NoCell);
+    }
+    return FireWith(hand, plannedShot_);
 }
 
 PlannedEvent EventChooser::EndScreen() {
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     if (endDawdle_ > 0) {
         --endDawdle_;
-        return IdleNoise();
+        return Noise(&EventChooser::IdleNoise);
     }
     switch (style_.ending) {
     case PlayStyle::Ending::Exit:
@@ -223,18 +284,22 @@ PlannedEvent EventChooser::EndScreen() {
     case PlayStyle::Ending::UncoverThenClose:
         if (form1.NewGameItem().isEnabled()) {
             afterEndDawdle_ = dice_.Between(1, 6);
-            return Choose(form1.FileMenu(), form1.NewGameItem(), "File > Inizia una nuova partita");
+            return ChooseWith(Unstuck(NextHand()), form1.FileMenu(), form1.NewGameItem(),
+                              "File > Inizia una nuova partita");
         }
         break; // started from the menu: its item stays disabled
     case PlayStyle::Ending::Fine:
         break;
     }
-    return ClickWidget(form1.StartButton(), "\"Fine\"");
+    return PressControl(Unstuck(NextHand()), form1.StartButton(), "\"Fine\"");
 }
 
 PlannedEvent EventChooser::AfterEnd() {
     if (afterEndDawdle_ > 0) {
         --afterEndDawdle_;
+        if (NextHand() != Hand::Pointer) {
+            return Noise(&EventChooser::IdleNoise);
+        }
         return dice_.Chance(0.5) ? ClickPlayerCell(RandomCell()) : IdleNoise();
     }
     return Quit(style_.ending != PlayStyle::Ending::UncoverThenExit);

@@ -4,7 +4,9 @@
 #include "Invariants.h"
 #include "testsupport/GameSession.h"
 
+#include <Qt>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,20 +15,28 @@ class QAction;
 class QPoint;
 class QWidget;
 
+// What gives an event: the pointer, the keyboard, a screen reader's action,
+// or the window manager (a window brought to the front or closed).
+enum class Hand { Pointer, Keyboard, ScreenReader, WindowManager };
+
 // One user event, planned: what it is in words, the input that makes it, and
 // what the player knows about it for the rules.
 struct PlannedEvent {
     std::string description;
     std::function<void()> feed;
     EventFacts facts;
+    Hand hand = Hand::Pointer;
 };
 
 // How one game is played, drawn once per game: how it starts, how much
 // nonsense goes into the placement and the battle, whether the player aims at
 // the computer's ships (and mostly wins) or at its water (and mostly loses),
-// whether the player quits early, and how the program is ended.
+// whether the player quits early, how the program is ended, and what the
+// player plays with: the pointer alone, the keyboard alone, mostly a screen
+// reader, or all three mixed.
 struct PlayStyle {
     enum class Ending { Fine, Exit, Close, UncoverThenExit, UncoverThenClose };
+    enum class Input { Pointer, Keyboard, ScreenReader, Mixed };
 
     bool startWithMenu = false;
     int splashDawdle = 0;
@@ -38,6 +48,11 @@ struct PlayStyle {
     bool quitByClosing = false;
     Ending ending = Ending::Fine;
     int endDawdle = 0;
+    Input input = Input::Pointer;
+    // The shares of the player's events given with the keys and with the
+    // screen reader; the pointer gives the rest.
+    double keys = 0.0;
+    double reader = 0.0;
 
     static PlayStyle Draw(Dice& dice);
     [[nodiscard]] std::string Describe() const;
@@ -62,7 +77,38 @@ private:
     PlannedEvent Quit(bool byClosing);
     [[nodiscard]] bool Fits(int ship, int cell, bool across) const;
     [[nodiscard]] int FittingCell(int ship, bool across, int avoid);
-    [[nodiscard]] int Target();
+    // A cell not fired at yet; with near, most often the closest such cell
+    // to it, as a player on the keys aims near the focus cell.
+    [[nodiscard]] int Target(int near = NoCell);
+
+    // The hand of the next event, as the style shares them out.
+    [[nodiscard]] Hand NextHand();
+    // The player's step, given with the hand: a press on a control, the
+    // board's attention on a cell, a click on it (EventKeys.cpp).
+    PlannedEvent PressControl(Hand hand, QWidget& control, const std::string& what);
+    PlannedEvent PointAtPlayerCell(Hand hand, int cell);
+    PlannedEvent DropOnPlayerCell(Hand hand, int cell);
+    PlannedEvent FireWith(Hand hand, int cell);
+    PlannedEvent ChooseWith(Hand hand, QMenu& menu, QAction& item, const std::string& what);
+    // The keys that bring the focus to the cell of the board: the window to
+    // the front, Tab onto the board, the arrows to the cell. Empty when the
+    // focus is on the cell already.
+    [[nodiscard]] std::optional<PlannedEvent> KeysTowardCell(QWidget& window, int cell);
+    [[nodiscard]] std::optional<PlannedEvent> KeysTowardControl(QWidget& control, const std::string& what);
+    [[nodiscard]] PlannedEvent Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    [[nodiscard]] PlannedEvent BringToFront(QWidget& window, const std::string& windowName);
+    [[nodiscard]] PlannedEvent ReaderAction(QWidget& control, bool press, const std::string& what) const;
+    // The pointer takes over a step that the other hands did not get done.
+    [[nodiscard]] Hand Unstuck(Hand hand);
+
+    // Nonsense from the keyboard and the screen reader (EventKeys.cpp).
+    PlannedEvent KeyNoise();
+    PlannedEvent ReaderNoise();
+    PlannedEvent MenuWalk(bool byAlt);
+    // The pick the item of "Modifica Posizione" is, if it is one and enabled.
+    [[nodiscard]] int MovedShip(const QMenu& menu, const QAction& item) const;
+    // Nonsense with the hand the style picks.
+    PlannedEvent Noise(PlannedEvent (EventChooser::*pointerNoise)());
 
     // Nonsense (EventNoise.cpp).
     PlannedEvent PlacementNoise();
@@ -97,6 +143,10 @@ private:
     int splashDawdle_;
     int endDawdle_;
     int afterEndDawdle_ = 0;
+    int plannedShot_ = NoCell; // the cell the keys are taking the focus to
+    // Events in a row of the keys or the screen reader that have not got the
+    // step done yet.
+    int stuck_ = 0;
 };
 
 // "cell 37 (G4)": the index and the row letter with the column number.

@@ -174,10 +174,7 @@ PlannedEvent EventChooser::PickMoveShipItem(int ship) {
     const Form1& form1 = *session_.form1;
     PlannedEvent event = Choose(form1.MoveShipMenu(), form1.MoveShipItem(ship),
                                 "Modifica Posizione > " + form1.MoveShipItem(ship).text().toStdString());
-    // The menu opens until "Ok", and its Click enables the items of the placed ships only.
-    if (form1.MoveShipMenu().menuAction()->isEnabled() && form1.Rules().PlacedShip(ship).placed) {
-        event.facts.movedShip = ship;
-    }
+    event.facts.movedShip = MovedShip(form1.MoveShipMenu(), form1.MoveShipItem(ship));
     return event;
 }
 
@@ -300,7 +297,7 @@ PlannedEvent EventChooser::BattleNoise() {
     case 6:
         return FireAt(used.empty() || dice_.Chance(0.5) ? Target() : dice_.Pick(used), true);
     case 7:
-        return {"close the computer window", [&computer] { computer.close(); }, {}};
+        return {"close the computer window", [&computer] { computer.close(); }, {}, Hand::WindowManager};
     case 8:
         return Choose(form1.FileMenu(), form1.NewGameItem(), "File > Inizia una nuova partita");
     case 9:

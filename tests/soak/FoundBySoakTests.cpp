@@ -2,6 +2,7 @@
 // it. The seed that found it is named with each.
 #include "GameFixture.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -28,6 +29,26 @@ TEST_F(FoundBySoak, AShipLandsOnTheCellClickedAfterAMenuClosed) {
 
     ClickCell(75);
     EXPECT_EQ(form1->Rules().PlacedShip(1).cells, (std::array<CellIndex, LongestShip>{75, 85, 95, 0, 0}));
+}
+
+// Seen in the soak's menu walks from the keyboard (seed 6, event 70: "keys:
+// F10, Up, Right, Left, F10"): F10 opens the first menu, and a second F10 leaves it open, as
+// the open menu takes the key and does nothing with it. As in other desktop
+// programs the second F10 should close the menus and give the keys back to
+// the control that had them. The soak closes what a walk leaves open.
+TEST_F(FoundBySoak, ASecondF10ClosesTheMenus) {
+    GTEST_SKIP() << "fails until a second F10 closes the open menu";
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    StartWithButton();
+    const QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(form1->windowHandle(), Qt::Key_F10);
+    ASSERT_TRUE(form1->FileMenu().isVisible());
+    QTest::keyClick(form1->FileMenu().windowHandle(), Qt::Key_F10);
+    QApplication::processEvents();
+    EXPECT_FALSE(form1->FileMenu().isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
 }
 
 } // namespace

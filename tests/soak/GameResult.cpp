@@ -18,6 +18,11 @@ const char* OutcomeName(GameOutcome outcome) {
     return "unfinished";
 }
 
+bool KeyboardAlone(const GameResult& game) {
+    return (game.outcome == GameOutcome::Victory || game.outcome == GameOutcome::Defeat) &&
+           game.pointerEvents == 0 && game.readerEvents == 0;
+}
+
 std::uint32_t GameSeedFor(std::uint32_t seed) {
     return seed * 2654435761U + 0x7F4A7C15U;
 }

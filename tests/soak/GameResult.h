@@ -31,12 +31,22 @@ struct GameResult {
     int playerShots = 0;   // clicks on the computer's cells past the turn test
     int computerShots = 0; // cells of the player's board fired at
     std::optional<SoakFailure> failure;
+    // The events fed by each hand: the pointer, the keyboard, a screen
+    // reader, the window manager.
+    int pointerEvents = 0;
+    int keyEvents = 0;
+    int readerEvents = 0;
+    int windowEvents = 0;
     std::chrono::nanoseconds slowestEvent{0};
     int slowestEventIndex = 0;
     std::string slowestEventDescription;
     // Of the events fed, in order: the same seed gives the same fingerprint.
     std::uint64_t fingerprint = 0;
 };
+
+// Whether the game was played to its victory or defeat with neither the
+// pointer nor a screen reader: the keyboard alone (and the window manager).
+bool KeyboardAlone(const GameResult& game);
 
 // The seed of the game's own generator for a game seed: a stream of its own,
 // apart from the player's.

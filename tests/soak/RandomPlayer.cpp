@@ -4,7 +4,7 @@
 #include "Dice.h"
 #include "EventChooser.h"
 #include "Invariants.h"
-#include "Mouse.h"
+#include "Keys.h"
 #include "SoakSession.h"
 #include "WindowsShown.h"
 #include "testsupport/OffscreenNotes.h"
@@ -77,11 +77,25 @@ GameResult RandomPlayer::PlayOneGame() {
         session.random.StartEvent();
         const auto start = std::chrono::steady_clock::now();
         event.feed();
-        mouse::CloseOpenMenus();
+        keyboard::LeaveMenus();
         const auto took = std::chrono::steady_clock::now() - start;
         soak::NoteEventEnd();
 
         result.events = index;
+        switch (event.hand) {
+        case Hand::Pointer:
+            ++result.pointerEvents;
+            break;
+        case Hand::Keyboard:
+            ++result.keyEvents;
+            break;
+        case Hand::ScreenReader:
+            ++result.readerEvents;
+            break;
+        case Hand::WindowManager:
+            ++result.windowEvents;
+            break;
+        }
         result.fingerprint = Fingerprint(result.fingerprint, event.description);
         if (took > result.slowestEvent) {
             result.slowestEvent = std::chrono::duration_cast<std::chrono::nanoseconds>(took);

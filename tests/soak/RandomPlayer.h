@@ -9,10 +9,10 @@
 #include <string>
 
 // Plays whole games on the real windows, offscreen, with random but legal
-// pointer input: what a person could do with the mouse on what is enabled and
-// visible at that moment. Each game has its own seed, which decides its
+// input: what a person could do with the mouse, the keyboard or a screen
+// reader on what is enabled and visible at that moment. Each game has its own seed, which decides its
 // style (how it starts, how much nonsense, whether it aims to win or to lose,
-// how it ends) and every event, and seeds the game's own generator: a seed
+// how it ends, what it plays with) and every event, and seeds the game's own generator: a seed
 // replays its game. The game's rules are checked after every event; the
 // first broken rule stops the game. "Esci", closing the player window and
 // "Fine" end the program, and the game there.

@@ -1,4 +1,4 @@
-// The random-play soak under CTest: a few thousand seeded games in four
+// The random-play soak under CTest: a few thousand seeded games in eight
 // shards that run side by side, every rule checked after every event. The
 // number of games comes from EVODURU_SOAK_GAMES (all shards together).
 #include "Invariants.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int Shards = 4;
+constexpr int Shards = 8;
 // About half a minute a shard; the sanitizers make every event twice as slow.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int DefaultGames = 2000;
@@ -50,9 +50,15 @@ TEST_P(RandomGames, KeepEveryRule) {
     RandomPlayer player(first);
     std::map<GameOutcome, int> outcomes;
     int failures = 0;
+    long keyEvents = 0;
+    long readerEvents = 0;
+    int keyboardAlone = 0;
     while (player.NextSeed() < end) {
         const GameResult game = player.PlayOneGame();
         ++outcomes[game.outcome];
+        keyEvents += game.keyEvents;
+        readerEvents += game.readerEvents;
+        keyboardAlone += KeyboardAlone(game) ? 1 : 0;
         if (game.failure) {
             ++failures;
             ADD_FAILURE() << Describe(*game.failure) << "\n  style: " << game.style;
@@ -65,11 +71,15 @@ TEST_P(RandomGames, KeepEveryRule) {
     const int played = static_cast<int>(end - first);
     std::cout << "seeds " << first << ".." << end - 1 << ": " << outcomes[GameOutcome::Victory]
               << " victories, " << outcomes[GameOutcome::Defeat] << " defeats, "
-              << outcomes[GameOutcome::EndedEarly] << " ended early\n";
+              << outcomes[GameOutcome::EndedEarly] << " ended early; " << keyEvents << " keyboard and "
+              << readerEvents << " screen-reader events, " << keyboardAlone
+              << " games played to the end with the keyboard alone\n";
     // The player's bias has to carry most games through the battle, both ways.
     if (played >= 100 && failures == 0) {
         EXPECT_GT(outcomes[GameOutcome::Victory], played / 5);
         EXPECT_GT(outcomes[GameOutcome::Defeat], played / 5);
+        // Some games are won or lost from the keyboard alone.
+        EXPECT_GT(keyboardAlone, played / 20);
     }
 }
 

@@ -81,10 +81,13 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
         if (options.trace) {
             std::printf("seed %u: %s after %d events (%s)\n", game.seed, OutcomeName(game.outcome),
                         game.events, game.style.c_str());
+            std::fflush(stdout); // the worker ends with _Exit, which flushes nothing
         }
-        std::fprintf(out, "G\t%u\t%d\t%d\t%lld\t%d\t%s\n", game.seed, static_cast<int>(game.outcome),
-                     game.events, static_cast<long long>(game.slowestEvent.count()), game.slowestEventIndex,
-                     Field(game.slowestEventDescription).c_str());
+        std::fprintf(out, "G\t%u\t%d\t%d\t%lld\t%d\t%s\t%d\t%d\t%d\t%d\n", game.seed,
+                     static_cast<int>(game.outcome), game.events,
+                     static_cast<long long>(game.slowestEvent.count()), game.slowestEventIndex,
+                     Field(game.slowestEventDescription).c_str(), game.keyEvents, game.readerEvents,
+                     game.windowEvents, KeyboardAlone(game) ? 1 : 0);
         if (game.failure) {
             std::fprintf(out, "F\t%u\t%d\t%s\t%s\n", game.seed, game.failure->event,
                          Field(game.failure->eventDescription).c_str(), Field(game.failure->rule).c_str());
@@ -98,6 +101,10 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
 struct Totals {
     long games = 0;
     long events = 0;
+    long keyEvents = 0;
+    long readerEvents = 0;
+    long windowEvents = 0;
+    long keyboardAlone = 0;
     std::array<long, 5> outcomes{};
     std::vector<std::string> failures;
     long long slowestNs = 0;
@@ -112,9 +119,13 @@ void Take(const std::string& line, Totals& totals) {
         from = tab + 1;
     }
     fields.push_back(line.substr(from));
-    if (fields.at(0) == "G" && fields.size() == 7) {
+    if (fields.at(0) == "G" && fields.size() == 11) {
         ++totals.games;
         totals.events += std::stol(fields.at(3));
+        totals.keyEvents += std::stol(fields.at(7));
+        totals.readerEvents += std::stol(fields.at(8));
+        totals.windowEvents += std::stol(fields.at(9));
+        totals.keyboardAlone += std::stol(fields.at(10));
         ++totals.outcomes.at(std::stoul(fields.at(2)));
         const long long ns = std::stoll(fields.at(4));
         if (ns > totals.slowestNs) {
@@ -224,13 +235,16 @@ int main(int argc, char** argv) {
     std::printf("games played:       %ld (seeds %u..%u, %d jobs, %.1f s, %.1f games/s)\n", totals.games,
                 options.seed, options.seed + static_cast<std::uint32_t>(options.games) - 1, jobs, seconds,
                 static_cast<double>(totals.games) / seconds);
-    std::printf("events fed:         %ld\n", totals.events);
+    std::printf("events fed:         %ld (keyboard %ld, screen reader %ld, window manager %ld)\n",
+                totals.events, totals.keyEvents, totals.readerEvents, totals.windowEvents);
     std::printf("victories:          %ld\n",
                 totals.outcomes.at(static_cast<std::size_t>(GameOutcome::Victory)));
     std::printf("defeats:            %ld\n",
                 totals.outcomes.at(static_cast<std::size_t>(GameOutcome::Defeat)));
     std::printf("ended early:        %ld\n",
                 totals.outcomes.at(static_cast<std::size_t>(GameOutcome::EndedEarly)));
+    std::printf("keyboard alone:     %ld games won or lost without pointer or screen reader\n",
+                totals.keyboardAlone);
     std::printf("unfinished:         %ld\n",
                 totals.outcomes.at(static_cast<std::size_t>(GameOutcome::Unfinished)));
     std::printf("invariant failures: %zu\n", totals.failures.size());
