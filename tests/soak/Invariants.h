@@ -14,8 +14,10 @@
 // tell: the cell it clicks on either board, if any, and the ship whose
 // enabled "Modifica Posizione" item it picks. A double click is one click on
 // the cells (Qt makes its second press a double-click event, which they
-// ignore). What a click given while a menu is open reaches is up to Qt and to
-// where the menu lies: such an event leaves its clicks and picks unforeseen.
+// ignore). Space, Return and Enter click the board cell that has the focus,
+// and a screen reader's press the cell pressed. What a click given while a
+// menu is open reaches is up to Qt and to where the menu lies: such an event
+// leaves its clicks and picks unforeseen.
 struct EventFacts {
     CellIndex playerCell = NoCell;
     CellIndex computerCell = NoCell;

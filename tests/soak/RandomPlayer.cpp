@@ -3,6 +3,7 @@
 #include "CrashReport.h"
 #include "Dice.h"
 #include "EventChooser.h"
+#include "FocusRules.h"
 #include "Invariants.h"
 #include "Keys.h"
 #include "SoakSession.h"
@@ -103,6 +104,9 @@ GameResult RandomPlayer::PlayOneGame() {
             result.slowestEventDescription = event.description;
         }
         std::vector<std::string> broken = rules.AfterEvent(event.facts);
+        for (std::string& fault : FocusFaults(session)) {
+            broken.push_back(std::move(fault));
+        }
         std::transform(warnings.begin(), warnings.end(), std::back_inserter(broken),
                        [](const std::string& warning) { return "Qt warned: " + warning; });
         warnings.clear();

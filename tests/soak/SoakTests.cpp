@@ -1,6 +1,7 @@
 // The random-play soak under CTest: a few thousand seeded games in eight
 // shards that run side by side, every rule checked after every event. The
 // number of games comes from EVODURU_SOAK_GAMES (all shards together).
+#include "FocusRules.h"
 #include "Invariants.h"
 #include "Mouse.h"
 #include "RandomPlayer.h"
@@ -177,6 +178,28 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
         }
         EXPECT_NE(all.find(c.named), std::string::npos) << c.name << " went unnamed; named:\n" << all;
     }
+}
+
+// The focus rules must name what they see: a focus left under the splash,
+// and a board with a second Tab stop.
+TEST(FocusRules, NameAFocusUnderTheSplashAndASecondTabStop) {
+    SoakSession session(7);
+    Form1& form1 = *session.form1;
+    EXPECT_TRUE(FocusFaults(session).empty());
+    form1.PlayerCell(34).setFocus();
+    std::vector<std::string> faults = FocusFaults(session);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_NE(faults.front().find("cell 34, under the splash"), std::string::npos) << faults.front();
+
+    mouse::Click(form1.StartButton());
+    form1.PlayerCell(50).setFocusPolicy(Qt::TabFocus);
+    faults = FocusFaults(session);
+    std::string all;
+    for (const std::string& fault : faults) {
+        all += fault + "\n";
+    }
+    EXPECT_NE(all.find("Tab stop is cell 50"), std::string::npos) << all;
+    EXPECT_NE(all.find("2 Tab stops"), std::string::npos) << all;
 }
 
 } // namespace
