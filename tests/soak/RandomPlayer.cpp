@@ -104,9 +104,8 @@ GameResult RandomPlayer::PlayOneGame() {
             result.slowestEventDescription = event.description;
         }
         std::vector<std::string> broken = rules.AfterEvent(event.facts);
-        for (std::string& fault : FocusFaults(session)) {
-            broken.push_back(std::move(fault));
-        }
+        std::vector<std::string> focusFaults = FocusFaults(session);
+        std::move(focusFaults.begin(), focusFaults.end(), std::back_inserter(broken));
         std::transform(warnings.begin(), warnings.end(), std::back_inserter(broken),
                        [](const std::string& warning) { return "Qt warned: " + warning; });
         warnings.clear();
