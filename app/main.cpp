@@ -16,6 +16,13 @@
 #include <optional>
 #include <vector>
 
+namespace {
+// Added to the arguments when no display is named; Qt keeps pointers into
+// the arguments for as long as the application lives.
+char platformOption[] = "-platform";
+char offscreenPlatform[] = "offscreen";
+} // namespace
+
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("divar-evoduru"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kNumber));
@@ -25,11 +32,9 @@ int main(int argc, char* argv[]) {
     // last -platform given), and says what is missing only if asked to play.
     const DisplayCheck display(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
     if (display.Missing()) {
         arguments.push_back(platformOption);
-        arguments.push_back(offscreen);
+        arguments.push_back(offscreenPlatform);
     }
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
