@@ -3,6 +3,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
+#include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Twips.h"
 
@@ -39,6 +40,7 @@ Form2::Form2(Module1& shared, Platform& platform, PlayerWindow& form1)
     move(place.topLeft());
     resize(place.size());
     BuildControls();
+    look::FitCaptions(*this);
     Form_Load();
 }
 

@@ -96,6 +96,7 @@ void Form1::BuildControls() {
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
+    look::FitCaptions(*this);
 }
 
 void Form1::BuildFleetFrame(QWidget* client) {
