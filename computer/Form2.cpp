@@ -5,6 +5,7 @@
 #include "toolkit/FrameBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ Form2::Form2(Module1& shared, Platform& platform, PlayerWindow& form1)
     const QRect place = twips::ToPixels(WindowPlace);
     move(place.topLeft());
     resize(place.size());
+    screens::KeepOnScreen(*this);
     BuildControls();
     look::FitCaptions(*this);
     Form_Load();

@@ -5,6 +5,7 @@
 #include "toolkit/FrameBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/Twips.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ void Form1::BuildControls() {
     BuildMenus();
     move(area.topLeft());
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
+    screens::KeepOnScreen(*this);
 
     board.Build(client);
     BuildFleetFrame(client);
