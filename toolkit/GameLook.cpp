@@ -31,6 +31,8 @@ public:
 };
 
 QString& PreferredFamily() {
+    // Empty: Liberation Sans first. Assigned through the reference returned.
+    // cppcheck-suppress unassignedVariable
     static QString family;
     return family;
 }
