@@ -3,7 +3,9 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
+#include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowKeys.h"
 
@@ -32,7 +34,9 @@ Form2::Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& 
     const QRect place = twips::ToPixels(WindowPlace);
     move(place.topLeft());
     resize(place.size());
+    screens::KeepOnScreen(*this);
     BuildControls();
+    look::FitCaptions(*this);
     battle.Attach(*this);
 }
 

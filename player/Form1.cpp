@@ -6,6 +6,7 @@
 #include "toolkit/FrameBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowKeys.h"
 
@@ -97,11 +98,13 @@ void Form1::BuildControls() {
     BuildMenus();
     move(area.topLeft());
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
+    screens::KeepOnScreen(*this);
 
     board.Build(client);
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
+    look::FitCaptions(*this);
     keys::PrepareWindow(*this);
 }
 
