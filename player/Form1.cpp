@@ -241,9 +241,7 @@ void Form1::ConnectEvents() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(Slot(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
-            const int placedBefore = PlacedShips();
-            placement.Activate(static_cast<CellIndex>(index));
-            if (PlacedShips() > placedBefore) {
+            if (placement.Activate(static_cast<CellIndex>(index))) {
                 FocusAfterPlacement();
             }
         });
@@ -262,14 +260,6 @@ Form2& Form1::TheForm2() {
         form2 = std::make_unique<Form2>(shared, platform.random, host, placement);
     }
     return *form2;
-}
-
-int Form1::PlacedShips() const {
-    int placed = 0;
-    for (int ship = 0; ship < FleetSize; ++ship) {
-        placed += placement.PlacedShip(ship).placed ? 1 : 0;
-    }
-    return placed;
 }
 
 void Form1::FocusAfterPlacement() {

@@ -80,6 +80,23 @@ TEST_F(ScreenReader, OptionsAreRadioButtonsThatTheSplashCovers) {
     EXPECT_EQ(Interface(form1->HorizontalOption()).role(), QAccessible::RadioButton);
 }
 
+TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
+    QAccessibleInterface& start = Interface(form1->StartButton());
+    QAccessibleInterface& cancel = Interface(form1->CancelButton());
+    EXPECT_EQ(start.role(), QAccessible::Button);
+    EXPECT_EQ(start.text(QAccessible::Name), QStringLiteral("Inizia una nuova partita"));
+    EXPECT_FALSE(start.state().offscreen);
+    EXPECT_TRUE(cancel.state().offscreen);
+    EXPECT_FALSE(cancel.state().focusable);
+    EXPECT_TRUE(cancel.actionInterface()->actionNames().isEmpty());
+
+    start.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(form1->Splash().isVisible());
+    EXPECT_TRUE(Interface(form1->StartButton()).state().invisible);
+    EXPECT_FALSE(cancel.state().offscreen);
+    EXPECT_EQ(cancel.text(QAccessible::Name), QStringLiteral("Annulla"));
+}
+
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
     StartWithButton();
     for (int marker = 0; marker < FleetSize; ++marker) {

@@ -62,7 +62,7 @@ PlannedEvent EventChooser::Next(int eventIndex) {
     if (eventIndex == style_.quitAtEvent) {
         return Quit(style_.quitByClosing);
     }
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     if (!form1.Rules().BattleStarted()) {
         return form1.Splash().isHidden() ? Placement() : Splash();
     }
@@ -82,7 +82,7 @@ PlannedEvent EventChooser::Quit(bool byClosing) {
 }
 
 PlannedEvent EventChooser::Splash() {
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     if (splashDawdle_ > 0) {
         --splashDawdle_;
         return IdleNoise();
@@ -132,7 +132,7 @@ PlannedEvent EventChooser::Placement() {
     if (dice_.Chance(style_.placementNoise)) {
         return PlacementNoise();
     }
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     const int ship = form1.Rules().SelectedShip();
     if (ship == NoShipSelected) {
         plannedCell_ = NoCell;
@@ -209,7 +209,7 @@ PlannedEvent EventChooser::Battle() {
 }
 
 PlannedEvent EventChooser::EndScreen() {
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     if (endDawdle_ > 0) {
         --endDawdle_;
         return IdleNoise();
