@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a random game ended.
 enum class GameOutcome {
@@ -37,6 +38,13 @@ struct GameResult {
     // Of the events fed, in order: the same seed gives the same fingerprint.
     std::uint64_t fingerprint = 0;
 };
+
+// Records the first event that broke rules, all of them in one line; true
+// if any was broken, and the game stops there.
+bool StopAtBrokenRules(GameResult& result, int event, const std::string& description,
+                       const std::vector<std::string>& broken);
+// How the game ended, stopped at a broken rule first.
+GameOutcome OutcomeOf(const GameResult& result, bool won, bool lost, bool programEnded);
 
 // The seed of the game's own generator for a game seed: a stream of its own,
 // apart from the player's.
