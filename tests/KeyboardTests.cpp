@@ -259,3 +259,50 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
 }
 
 } // namespace
+
+// A whole game from the start button to "Fine" with the keys alone: the
+// focus goes where the player goes next, and no pointer event is given.
+TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
+    // Moves the focus cell of the active window's board onto the cell.
+    const auto focusOn = [this](const BoardControls& board, int cell) {
+        const CellSplit from = SplitCellIndex(board.FocusCellIndex());
+        const CellSplit to = SplitCellIndex(cell);
+        for (int k = from.column; k != to.column; k += to.column > from.column ? 1 : -1) {
+            Press(to.column > from.column ? Qt::Key_Right : Qt::Key_Left);
+        }
+        for (int k = from.row; k != to.row; k += to.row > from.row ? 1 : -1) {
+            Press(to.row > from.row ? Qt::Key_Down : Qt::Key_Up);
+        }
+        ASSERT_EQ(Focus(), QStringLiteral("cell %1").arg(cell));
+    };
+    Press(Qt::Key_Return); // the start button
+    Press(Qt::Key_Tab);    // from the board to the first ship
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        ASSERT_EQ(Focus(), QString::fromUtf8(Ships.at(static_cast<std::size_t>(ship)).optionCaption.data()));
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Tab, Qt::ShiftModifier); // the other ships are locked: the board
+        focusOn(form1->Board(), 1 + 2 * ship);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(form1->Rules().PlacedShip(ship).placed) << ship;
+    }
+    ASSERT_EQ(Focus(), QStringLiteral("Ok"));
+    Press(Qt::Key_Return);
+
+    Form2& computer = form1->TheForm2();
+    ASSERT_EQ(QApplication::activeWindow(), &computer) << "Ok opens the battle with the keys on its board";
+    ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
+    for (const auto& ship : computer.Rules().Fleet().Cells()) {
+        for (const CellIndex cell : ship) {
+            if (cell != NoCell) {
+                focusOn(computer.Board(), cell);
+                Press(Qt::Key_Space);
+            }
+        }
+    }
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Complimenti, hai vinto in 17 colpi"));
+    EXPECT_EQ(QApplication::activeWindow(), form1.get());
+    EXPECT_EQ(Focus(), QStringLiteral("Fine"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(programEnd.ends, 1);
+}
