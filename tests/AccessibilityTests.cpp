@@ -2,6 +2,7 @@
 // buttons with their state and a press action, the options as radio buttons,
 // hidden and covered controls not showing, and the announcements of a turn.
 #include "GameFixture.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/IndexedLabel.h"
 
@@ -90,11 +91,17 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
     EXPECT_FALSE(cancel.state().focusable);
     EXPECT_TRUE(cancel.actionInterface()->actionNames().isEmpty());
 
+    EXPECT_TRUE(Interface(form1->FleetFrame()).state().offscreen);
+    EXPECT_EQ(Interface(form1->FleetFrame()).role(), QAccessible::Grouping);
+    EXPECT_EQ(Interface(form1->FleetFrame()).text(QAccessible::Name), QStringLiteral("LA FLOTTA"));
+
     start.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_TRUE(Interface(form1->StartButton()).state().invisible);
     EXPECT_FALSE(cancel.state().offscreen);
     EXPECT_EQ(cancel.text(QAccessible::Name), QStringLiteral("Annulla"));
+    EXPECT_FALSE(Interface(form1->FleetFrame()).state().offscreen);
+    EXPECT_EQ(Interface(form1->TheForm2()).role(), QAccessible::Window);
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {

@@ -247,6 +247,9 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     Place(0, 1, true);
     Press(Qt::Key_F10);
     EXPECT_TRUE(form1->FileMenu().isVisible());
+    // Opened from the keys, as Alt and Down open it: its first item is current.
+    EXPECT_EQ(QApplication::activePopupWidget(), &form1->FileMenu());
+    EXPECT_EQ(form1->FileMenu().activeAction(), &form1->NewGameItem());
     // The next menu opens with its Click: only placed ships can be picked.
     QTest::keyClick(&form1->FileMenu(), Qt::Key_Right);
     QApplication::processEvents();
@@ -257,8 +260,6 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     QApplication::processEvents();
     EXPECT_EQ(form1->FileMenu().title(), QStringLiteral("File"));
 }
-
-} // namespace
 
 // A whole game from the start button to "Fine" with the keys alone: the
 // focus goes where the player goes next, and no pointer event is given.
@@ -306,3 +307,5 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
     Press(Qt::Key_Return);
     EXPECT_EQ(programEnd.ends, 1);
 }
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "toolkit/ColourBox.h"
 #include "toolkit/Cover.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/IndexedLabel.h"
 #include "toolkit/OptionButton.h"
 
@@ -160,7 +161,35 @@ private:
     [[nodiscard]] QPushButton& Button() const { return *static_cast<QPushButton*>(widget()); }
 };
 
+// A frame: a group named by its caption, not showing while covered.
+class FrameInterface final : public QAccessibleWidget {
+public:
+    explicit FrameInterface(FrameBox* frame)
+        : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<FrameBox*>(widget())->Caption().trimmed();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        AddPresence(state, *widget());
+        return state;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("FrameBox")) {
+        return new FrameInterface(static_cast<FrameBox*>(object));
+    }
+    // A game window that is a plain widget is still a window, not a filler.
+    if (className == QLatin1String("QWidget") && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
     if (className == QLatin1String("QPushButton")) {
         return new ButtonInterface(static_cast<QPushButton*>(object));
     }
