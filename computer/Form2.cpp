@@ -44,8 +44,10 @@ void Form2::BuildControls() {
     board.Build(this);
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(static_cast<std::size_t>(cell));
-        connect(label, &IndexedLabel::Click, this,
-                [this](int index) { battle.FireAt(static_cast<CellIndex>(index)); });
+        connect(label, &IndexedLabel::Click, this, [this](int index) {
+            battle.FireAt(static_cast<CellIndex>(index));
+            TellTheTurn();
+        });
         connect(label, &IndexedLabel::MouseMove, this,
                 [this](int index) { battle.PointAt(static_cast<CellIndex>(index)); });
     }
@@ -88,6 +90,30 @@ void Form2::CellChanged(CellIndex cell) {
     label.setAccessibleDescription(mark == ComputerScreen::Mark::NotFiredAt
                                        ? speech::CellState(0, false)
                                        : speech::ShotState(mark == ComputerScreen::Mark::Hit));
+}
+
+void Form2::TellTheTurn() {
+    const Battle::TurnNews& news = battle.LastTurn();
+    if (news.number == turnTold) {
+        return; // refused, or a cell fired at before: the message box said it
+    }
+    turnTold = news.number;
+    if (toldAt != NoCell) {
+        CellChanged(toldAt); // back to its state alone
+    }
+    toldAt = news.shot;
+    QString turn = speech::ShotState(news.hit);
+    if (news.sunk != 0) {
+        turn += QStringLiteral(", ") + speech::SunkMarkerName(news.sunk);
+    }
+    if (news.reply != NoCell) {
+        turn += QStringLiteral(". Il computer spara su %1: %2")
+                    .arg(speech::CellName(news.reply), speech::ShotState(news.replyHit));
+        if (news.replySunk != 0) {
+            turn += QStringLiteral(", ") + speech::YourShipSunk(news.replySunk);
+        }
+    }
+    board.LBLCella.at(Slot(news.shot))->setAccessibleDescription(turn);
 }
 
 void Form2::HeadersChanged() {

@@ -2,8 +2,9 @@
 // buttons with their state and a press action, the options as radio buttons,
 // hidden and covered controls not showing, and the announcements of a turn.
 #include "GameFixture.h"
-#include "toolkit/FrameBox.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/IndexedLabel.h"
 
 #include <QAccessible>
@@ -102,6 +103,38 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
     EXPECT_EQ(cancel.text(QAccessible::Name), QStringLiteral("Annulla"));
     EXPECT_FALSE(Interface(form1->FleetFrame()).state().offscreen);
     EXPECT_EQ(Interface(form1->TheForm2()).role(), QAccessible::Window);
+}
+
+// The focus stays on the computer's board: the cell fired at tells the
+// whole turn, the computer's reply on the other window included, until the
+// next shot.
+TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    const Form2& computer = form1->TheForm2();
+    int water = 1;
+    while (shared.ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
+        ++water;
+    }
+    FireAt(water);
+    const Battle::TurnNews& news = computer.Rules().LastTurn();
+    ASSERT_NE(news.reply, NoCell);
+    const QString reply = speech::CellName(news.reply);
+    EXPECT_EQ(
+        computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
+        QStringLiteral("mancata. Il computer spara su %1: %2").arg(reply, speech::ShotState(news.replyHit)));
+    int next = water + 1;
+    while (shared.ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
+        ++next;
+    }
+    FireAt(next);
+    EXPECT_EQ(computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
+              QStringLiteral("mancata"));
+    EXPECT_TRUE(computer.Board()
+                    .LBLCella.at(static_cast<std::size_t>(next))
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("Il computer spara su")));
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {

@@ -94,12 +94,17 @@ void QtMessageBoxes::Show(const QString& prompt, const QString& title) {
         GameMessageBox box(prompt, title, opener);
         box.exec();
     }
-    if (focus != nullptr && focus->isVisible()) {
-        focus->activateWindow();
-        focus->setFocus(Qt::OtherFocusReason);
-    } else if (opener != nullptr && opener->isVisible()) {
-        opener->activateWindow();
-    }
+    // Given back once the caller has gone on: a box that ends the game is
+    // followed at once by the end screen, and the focus must not come back to
+    // the window that the end hides.
+    QTimer::singleShot(0, qApp, [focus, opener] {
+        if (focus != nullptr && focus->isVisible()) {
+            focus->activateWindow();
+            focus->setFocus(Qt::OtherFocusReason);
+        } else if (opener != nullptr && opener->isVisible()) {
+            opener->activateWindow();
+        }
+    });
 }
 
 void QtProgramEnd::EndProgram() {
