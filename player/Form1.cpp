@@ -11,6 +11,7 @@
 #include "toolkit/WindowKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -263,8 +264,15 @@ Form2& Form1::TheForm2() {
 }
 
 void Form1::FocusAfterPlacement() {
-    // The placed ship's option is locked now, and Qt would hand its focus on
-    // to whatever follows it: the next ship to place, or "Ok", is where the
+    // Placed from the board by the keys or a screen reader: the focus stays
+    // on the cell, which now tells the ship lying there, and Tab goes on to
+    // the next ship to place.
+    if (const QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && qobject_cast<const IndexedLabel*>(focus) != nullptr && focus->window() == this) {
+        return;
+    }
+    // Else the placed ship's option is locked now, and Qt would hand its focus
+    // on to whatever follows it: the next ship to place, or "Ok", is where the
     // player goes next.
     for (int ship = 0; ship < FleetSize; ++ship) {
         if (!placement.PlacedShip(ship).placed && OPTNave.at(Slot(ship))->isEnabled()) {

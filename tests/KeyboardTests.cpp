@@ -139,7 +139,11 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
         EXPECT_EQ(CellColour(cell), ship) << cell;
     }
     EXPECT_TRUE(messages.shown.empty());
-    // The focus goes on to the next ship to place; Shift+Tab is the board again.
+    // The focus stays on the cell, which tells the ship now; Tab is the next
+    // ship to place, and Shift+Tab the board again.
+    EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
+    EXPECT_EQ(PlayerLabel(22).accessibleDescription(), QStringLiteral("nave 2, non colpita"));
+    Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
@@ -277,8 +281,8 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
         ASSERT_EQ(Focus(), QStringLiteral("cell %1").arg(cell));
     };
     Press(Qt::Key_Return); // the start button
-    Press(Qt::Key_Tab);    // from the board to the first ship
     for (int ship = 0; ship < FleetSize; ++ship) {
+        Press(Qt::Key_Tab); // from the board to the next ship to place
         ASSERT_EQ(Focus(), QString::fromUtf8(Ships.at(static_cast<std::size_t>(ship)).optionCaption.data()));
         Press(Qt::Key_Space);
         Press(Qt::Key_Tab, Qt::ShiftModifier); // the other ships are locked: the board
@@ -286,6 +290,8 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
         Press(Qt::Key_Space);
         ASSERT_TRUE(form1->Rules().PlacedShip(ship).placed) << ship;
     }
+    Press(Qt::Key_Tab); // every ship is placed: the orientation, then "Ok"
+    Press(Qt::Key_Tab);
     ASSERT_EQ(Focus(), QStringLiteral("Ok"));
     Press(Qt::Key_Return);
 
@@ -306,6 +312,24 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
     EXPECT_EQ(Focus(), QStringLiteral("Fine"));
     Press(Qt::Key_Return);
     EXPECT_EQ(programEnd.ends, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A drop by the pointer leaves no focus on a locked option for Qt to pass on
+// to "Orizzontale": it goes to the next ship to place, then to "Ok".
+TEST_F(Keyboard, APointerDropHandsTheFocusToTheNextShip) {
+    StartWithButton();
+    Place(1, 1, true);
+    EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
+    Place(0, 3, true);
+    Place(2, 5, true);
+    Place(3, 7, true);
+    EXPECT_EQ(Focus(), QStringLiteral("Porta-Aerei"));
+    Place(4, 9, true);
+    EXPECT_EQ(Focus(), QStringLiteral("Ok"));
 }
 
 } // namespace
