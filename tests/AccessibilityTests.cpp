@@ -164,6 +164,9 @@ void RecordDescriptions(QAccessibleEvent* event) {
 
 TEST_F(ScreenReader, EachTurnIsAnnounced) {
     if (!QAccessible::isActive()) {
+        // tests/with-accessibility-bus runs this where it must not be skipped.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("EVODURU_EXPECT_ACCESSIBILITY"))
+            << "the accessibility bus is up, but Qt's accessibility is not active";
         GTEST_SKIP() << "no assistive technology on this platform";
     }
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordDescriptions);
