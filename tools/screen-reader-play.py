@@ -521,6 +521,7 @@ class Player:
 
     def battle(self):
         repeat_tried = False
+        self.repeats = 0
         for index, row in enumerate(ROWS):
             # Along each row and back along the next, as one sweeps by hand.
             columns = range(1, 11) if index % 2 == 0 else range(10, 0, -1)
@@ -532,6 +533,7 @@ class Player:
                 if not repeat_tried:
                     # The same cell again: the game refuses it with a message box.
                     repeat_tried = True
+                    self.repeats += 1
                     self.key("space", settle=0.5)
                     if self.reader.wait_for(lambda: self.reader.dialog is not None, 2.0):
                         self.close_dialog("space")
@@ -544,11 +546,14 @@ class Player:
         self.screenshot("4-end-message.png")
         closed = self.close_dialog("Return")
         if closed is not None:
-            # Every key made one shot and the computer answered each: the
-            # count in the message is the number of shots fired here.
-            match = re.search(r"in (\d+) colpi", " ".join(closed[1]))
-            if not match or int(match.group(1)) != self.shots:
-                self.reader.fault(f"the end message does not count the {self.shots} shots fired")
+            # A defeat counts the computer's shots, one for each shot fired
+            # here; a victory counts the player's clicks past the turn test,
+            # the refused one on a cell fired at before included.
+            text = " ".join(closed[1])
+            expected = self.shots + (self.repeats if "vinto" in text else 0)
+            match = re.search(r"in (\d+) colpi", text)
+            if not match or int(match.group(1)) != expected:
+                self.reader.fault(f"the end message does not count the {expected} shots")
         self.reader.pump(0.5)
         if self.focus_name() != "Fine":
             self.reader.fault('the focus did not land on "Fine" after the last message box')
