@@ -45,7 +45,9 @@ void Form2::BuildControls() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(static_cast<std::size_t>(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
-            battle.FireAt(static_cast<CellIndex>(index));
+            firing = static_cast<CellIndex>(index);
+            battle.FireAt(firing);
+            firing = NoCell;
             TellTheTurn();
         });
         connect(label, &IndexedLabel::MouseMove, this,
@@ -85,6 +87,9 @@ void Form2::closeEvent(QCloseEvent* event) {
 void Form2::CellChanged(CellIndex cell) {
     IndexedLabel& label = *board.LBLCella.at(Slot(cell));
     label.SetBackColour(battle.Screen().cellColour.at(Slot(cell)));
+    if (cell == firing) {
+        return; // the turn is told once it is over, in one description
+    }
     // Only what the player has fired at is told: a ship never shows before it is hit.
     const ComputerScreen::Mark mark = battle.Screen().cellMark.at(Slot(cell));
     label.setAccessibleDescription(mark == ComputerScreen::Mark::NotFiredAt

@@ -57,6 +57,7 @@ private:
     FrameBox* FRMSituazione = nullptr;
     std::array<ColourBox*, FleetSize> PTC{};
     std::array<ColourBox*, FleetSize> PTCBomba{};
+    CellIndex firing = NoCell; // the cell of the shot under way
     int turnTold = 0;
     CellIndex toldAt = NoCell;
 };
