@@ -187,8 +187,11 @@ TEST_F(ScreenReader, EachTurnIsAnnounced) {
     FireAt(12);
     const IndexedLabel* target = form1->TheForm2().Board().LBLCella.at(12);
     ASSERT_FALSE(described.empty());
-    EXPECT_EQ(described.front(), target);
+    // The computer's reply is described on the player's board, then the cell
+    // fired at tells the whole turn, once.
     EXPECT_NE(std::find(described.begin(), described.end(), &form1->PlayerCell(1)), described.end());
+    EXPECT_EQ(described.back(), target);
+    EXPECT_EQ(std::count(described.begin(), described.end(), target), 1);
     QAccessible::installUpdateHandler(before);
 }
 
