@@ -3,7 +3,9 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
+#include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowKeys.h"
 
@@ -32,7 +34,9 @@ Form2::Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& 
     const QRect place = twips::ToPixels(WindowPlace);
     move(place.topLeft());
     resize(place.size());
+    screens::KeepOnScreen(*this);
     BuildControls();
+    look::FitCaptions(*this);
     battle.Attach(*this);
 }
 
@@ -40,8 +44,12 @@ void Form2::BuildControls() {
     board.Build(this);
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(static_cast<std::size_t>(cell));
-        connect(label, &IndexedLabel::Click, this,
-                [this](int index) { battle.FireAt(static_cast<CellIndex>(index)); });
+        connect(label, &IndexedLabel::Click, this, [this](int index) {
+            firing = static_cast<CellIndex>(index);
+            battle.FireAt(firing);
+            firing = NoCell;
+            TellTheTurn();
+        });
         connect(label, &IndexedLabel::MouseMove, this,
                 [this](int index) { battle.PointAt(static_cast<CellIndex>(index)); });
     }
@@ -79,11 +87,38 @@ void Form2::closeEvent(QCloseEvent* event) {
 void Form2::CellChanged(CellIndex cell) {
     IndexedLabel& label = *board.LBLCella.at(Slot(cell));
     label.SetBackColour(battle.Screen().cellColour.at(Slot(cell)));
+    if (cell == firing) {
+        return; // the turn is told once it is over, in one description
+    }
     // Only what the player has fired at is told: a ship never shows before it is hit.
     const ComputerScreen::Mark mark = battle.Screen().cellMark.at(Slot(cell));
     label.setAccessibleDescription(mark == ComputerScreen::Mark::NotFiredAt
                                        ? speech::CellState(0, false)
                                        : speech::ShotState(mark == ComputerScreen::Mark::Hit));
+}
+
+void Form2::TellTheTurn() {
+    const Battle::TurnNews& news = battle.LastTurn();
+    if (news.number == turnTold) {
+        return; // refused, or a cell fired at before: the message box said it
+    }
+    turnTold = news.number;
+    if (toldAt != NoCell) {
+        CellChanged(toldAt); // back to its state alone
+    }
+    toldAt = news.shot;
+    QString turn = speech::ShotState(news.hit);
+    if (news.sunk != 0) {
+        turn += QStringLiteral(", ") + speech::SunkMarkerName(news.sunk);
+    }
+    if (news.reply != NoCell) {
+        turn += QStringLiteral(". Il computer spara su %1: %2")
+                    .arg(speech::CellName(news.reply), speech::ShotState(news.replyHit));
+        if (news.replySunk != 0) {
+            turn += QStringLiteral(", ") + speech::YourShipSunk(news.replySunk);
+        }
+    }
+    board.LBLCella.at(Slot(news.shot))->setAccessibleDescription(turn);
 }
 
 void Form2::HeadersChanged() {

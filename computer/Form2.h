@@ -40,6 +40,10 @@ private:
     static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
 
     void BuildControls();
+    // The cell just fired at tells the whole turn: its result, a sinking, and
+    // the computer's reply on the other window, which a screen reader
+    // following the focus here would not hear otherwise.
+    void TellTheTurn();
 
     // ComputerView: what the battle changed, shown.
     void CellChanged(CellIndex cell) override;
@@ -53,4 +57,7 @@ private:
     FrameBox* FRMSituazione = nullptr;
     std::array<ColourBox*, FleetSize> PTC{};
     std::array<ColourBox*, FleetSize> PTCBomba{};
+    CellIndex firing = NoCell; // the cell of the shot under way
+    int turnTold = 0;
+    CellIndex toldAt = NoCell;
 };

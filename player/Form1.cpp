@@ -6,10 +6,12 @@
 #include "toolkit/FrameBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,11 +99,13 @@ void Form1::BuildControls() {
     BuildMenus();
     move(area.topLeft());
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
+    screens::KeepOnScreen(*this);
 
     board.Build(client);
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
+    look::FitCaptions(*this);
     keys::PrepareWindow(*this);
 }
 
@@ -238,9 +242,7 @@ void Form1::ConnectEvents() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(Slot(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
-            const int placedBefore = PlacedShips();
-            placement.Activate(static_cast<CellIndex>(index));
-            if (PlacedShips() > placedBefore) {
+            if (placement.Activate(static_cast<CellIndex>(index))) {
                 FocusAfterPlacement();
             }
         });
@@ -261,17 +263,16 @@ Form2& Form1::TheForm2() {
     return *form2;
 }
 
-int Form1::PlacedShips() const {
-    int placed = 0;
-    for (int ship = 0; ship < FleetSize; ++ship) {
-        placed += placement.PlacedShip(ship).placed ? 1 : 0;
-    }
-    return placed;
-}
-
 void Form1::FocusAfterPlacement() {
-    // The placed ship's option is locked now, and Qt would hand its focus on
-    // to whatever follows it: the next ship to place, or "Ok", is where the
+    // Placed from the board by the keys or a screen reader: the focus stays
+    // on the cell, which now tells the ship lying there, and Tab goes on to
+    // the next ship to place.
+    if (const QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && qobject_cast<const IndexedLabel*>(focus) != nullptr && focus->window() == this) {
+        return;
+    }
+    // Else the placed ship's option is locked now, and Qt would hand its focus
+    // on to whatever follows it: the next ship to place, or "Ok", is where the
     // player goes next.
     for (int ship = 0; ship < FleetSize; ++ship) {
         if (!placement.PlacedShip(ship).placed && OPTNave.at(Slot(ship))->isEnabled()) {

@@ -78,7 +78,6 @@ private:
     void BuildMenus();
     void ConnectEvents();
 
-    [[nodiscard]] int PlacedShips() const;
     void FocusAfterPlacement();
 
     // PlayerView: what the rules changed, shown (Form1View.cpp).

@@ -104,6 +104,7 @@ void Battle::LBLCella_Click(CellIndex index) {
         host_.ShowMessage("Scegli un altra casella", "   CASELLA GIA UTILIZZATA   ");
         return;
     }
+    news_ = {news_.number + 1, index, target.shipNumber != 0};
     if (target.shipNumber != 0) {
         screen_.cellMark.at(Slot(index)) = ComputerScreen::Mark::Hit;
         PaintCell(index, PaletteColour(PaletteEntry::Red));
@@ -125,6 +126,7 @@ void Battle::DamageComputerShip(CellIndex cell) {
     const int n = shared_.ComputerGrid.at(Slot(cell)).shipNumber;
     if (--computerShipsLeft.at(Slot(n)) == 0) {
         screen_.sunkMarker.at(Slot(n)) = true;
+        news_.sunk = n;
         view_->MarkersChanged();
         ++computerSunk;
     }
@@ -135,6 +137,8 @@ void Battle::DamageComputerShip(CellIndex cell) {
 }
 
 void Battle::PaintPlayerShot(CellIndex cell, bool hit) {
+    news_.reply = cell;
+    news_.replyHit = hit;
     player_.ShowShot(cell, PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
 }
 
@@ -147,6 +151,7 @@ void Battle::DamagePlayerShip(CellIndex cell) {
     player_.ShowDamage(n, left + 1, PaletteColour(PaletteEntry::Red));
     if (left == 0) {
         targeting.EndHunt();
+        news_.replySunk = n;
         player_.ShowSunk(n);
         ++playerSunk;
     }

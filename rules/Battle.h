@@ -20,6 +20,19 @@
 // player's side goes through PlayerSide.
 class Battle final : private TargetingHost {
 public:
+    // What the last accepted shot of the player brought, for those who
+    // cannot see both boards at once: its result, the ship it sank, and the
+    // computer's reply (none after the winning shot).
+    struct TurnNews {
+        int number = 0; // 1 for the game's first turn; 0 before any
+        CellIndex shot = NoCell;
+        bool hit = false;
+        int sunk = 0; // ship number of the computer's ship sunk, 0 for none
+        CellIndex reply = NoCell;
+        bool replyHit = false;
+        int replySunk = 0; // ship number of the player's ship sunk, 0 for none
+    };
+
     // The load of the computer window: counters, fleet, palette copy.
     Battle(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player);
 
@@ -43,6 +56,7 @@ public:
     [[nodiscard]] int PlayerShipsLeft(int shipNumber) const { return playerShipsLeft.at(Slot(shipNumber)); }
     [[nodiscard]] int ComputerSunk() const { return computerSunk; }
     [[nodiscard]] int PlayerSunk() const { return playerSunk; }
+    [[nodiscard]] const TurnNews& LastTurn() const { return news_; }
     [[nodiscard]] bool GameOver() const { return computerSunk == FleetSize || playerSunk == FleetSize; }
 
 private:
@@ -70,6 +84,7 @@ private:
     PlayerSide& player_;
     ComputerView* view_;
     ComputerScreen screen_;
+    TurnNews news_;
 
     // This window's own copy of the palette, filled by the load.
     PaletteTable palette{};

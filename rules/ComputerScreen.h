@@ -3,6 +3,7 @@
 #include "model/CellIndex.h"
 #include "model/Colour.h"
 #include "model/Ships.h"
+#include "rules/ScreenTables.h"
 
 #include <array>
 
@@ -11,24 +12,13 @@ struct ComputerScreen {
     // What the player knows of each cell: only a shot tells.
     enum class Mark { NotFiredAt, Hit, Miss };
 
-    std::array<Colour, CellSlots> cellColour = [] {
-        std::array<Colour, CellSlots> colours{};
-        colours.fill(ButtonFaceColour);
-        return colours;
-    }();
+    std::array<Colour, CellSlots> cellColour = AllShowing<CellSlots>(ButtonFaceColour);
     std::array<Mark, CellSlots> cellMark{};
-    std::array<Colour, BoardSide> columnHeader = WindowColours();
-    std::array<Colour, BoardSide> rowHeader = WindowColours();
+    std::array<Colour, BoardSide> columnHeader = AllShowing<BoardSide>(WindowBackgroundColour);
+    std::array<Colour, BoardSide> rowHeader = AllShowing<BoardSide>(WindowBackgroundColour);
     // Sunk markers by ship number (slot 0 unused).
     std::array<bool, ShipNumberSlots> sunkMarker{};
     bool windowVisible = false;
-
-private:
-    static constexpr std::array<Colour, BoardSide> WindowColours() {
-        std::array<Colour, BoardSide> colours{};
-        colours.fill(WindowBackgroundColour);
-        return colours;
-    }
 };
 
 class ComputerView {

@@ -2,6 +2,8 @@
 // end, "Esci", the screen's bookkeeping and what the battle shows here.
 #include "rules/Placement.h"
 
+#include <algorithm>
+
 namespace {
 
 // Changes made before a window is attached go nowhere.
@@ -94,14 +96,11 @@ void Placement::ShowEnd() {
 }
 
 int Placement::ShipOn(CellIndex cell) const {
-    for (int s = 0; s < FleetSize; ++s) {
-        for (const CellIndex c : ShipTable.at(Slot(s)).cells) {
-            if (c == cell) {
-                return ShipNumberOf(s);
-            }
-        }
-    }
-    return 0;
+    const auto holds = [cell](const ShipPlacement& ship) {
+        return std::find(ship.cells.begin(), ship.cells.end(), cell) != ship.cells.end();
+    };
+    const auto ship = std::find_if(ShipTable.begin(), ShipTable.end(), holds);
+    return ship == ShipTable.end() ? 0 : ShipNumberOf(static_cast<int>(ship - ShipTable.begin()));
 }
 
 void Placement::PaintCell(int cell, Colour colour) {

@@ -48,9 +48,10 @@ public:
     void Attach(PlayerView& view) { view_ = &view; }
 
     // The player's actions.
-    void PointAt(CellIndex cell);  // the pointer, or the focus cell, arrives on a cell
-    void Activate(CellIndex cell); // a click on a cell of the player's board
-    void ChooseShip(int ship);     // a ship option
+    void PointAt(CellIndex cell); // the pointer, or the focus cell, arrives on a cell
+    // A click on a cell of the player's board; true if it dropped the selected ship there.
+    bool Activate(CellIndex cell);
+    void ChooseShip(int ship); // a ship option
     void ChooseOrientation(bool across);
     void Cancel(); // "Annulla"
     void OpenMoveShipMenu();
@@ -104,7 +105,7 @@ private:
     void OPTOrizzontale_Click();
     void OPTVerticale_Click();
     void CMDannulla_Click();
-    void LBLCella_Click();
+    [[nodiscard]] bool LBLCella_Click();
     void EDTModifica_Click();
     void EDTNave_Click(int ship);
     void BeginPlacement();

@@ -25,10 +25,8 @@ void Placement::Cancel() {
     }
 }
 
-void Placement::Activate(CellIndex cell) {
-    if (!Covered() && IsOnBoard(cell)) {
-        LBLCella_Click();
-    }
+bool Placement::Activate(CellIndex cell) {
+    return !Covered() && IsOnBoard(cell) && LBLCella_Click();
 }
 
 void Placement::OpenMoveShipMenu() {
@@ -107,11 +105,11 @@ void Placement::CMDannulla_Click() {
     EndShipSelection();
 }
 
-void Placement::LBLCella_Click() {
+bool Placement::LBLCella_Click() {
     // The battle's marks on this board must stay: the board takes no more
     // placements once the fleet has been handed over.
     if (battleStarted) {
-        return;
+        return false;
     }
     const Outcome outcome = CheckPlacementOutcome();
     if (outcome.placementOk) {
@@ -127,6 +125,7 @@ void Placement::LBLCella_Click() {
     }
     ResetBoardColours();
     PaintPlacedShips();
+    return outcome.placementOk;
 }
 
 Placement::Outcome Placement::CheckPlacementOutcome() const {

@@ -3,6 +3,7 @@
 #include "model/CellIndex.h"
 #include "model/Colour.h"
 #include "model/Ships.h"
+#include "rules/ScreenTables.h"
 
 #include <array>
 #include <string>
@@ -18,17 +19,13 @@ struct OptionState {
 struct PlayerScreen {
     // Cells by index (slot 0 unused): background and the ship number shown as
     // caption once the battle starts (0 = no caption).
-    std::array<Colour, CellSlots> cellColour = [] {
-        std::array<Colour, CellSlots> colours{};
-        colours.fill(ButtonFaceColour);
-        return colours;
-    }();
+    std::array<Colour, CellSlots> cellColour = AllShowing<CellSlots>(ButtonFaceColour);
     std::array<int, CellSlots> cellCaption{};
     // Cells the computer has fired at, as the battle showed them.
     std::array<bool, CellSlots> cellFiredAt{};
     // Headers start in the window colour and are white once first painted.
-    std::array<Colour, BoardSide> columnHeader = WindowColours();
-    std::array<Colour, BoardSide> rowHeader = WindowColours();
+    std::array<Colour, BoardSide> columnHeader = AllShowing<BoardSide>(WindowBackgroundColour);
+    std::array<Colour, BoardSide> rowHeader = AllShowing<BoardSide>(WindowBackgroundColour);
 
     std::array<OptionState, FleetSize> shipOption{};
     OptionState horizontalOption;
@@ -47,19 +44,10 @@ struct PlayerScreen {
     // sunk markers by ship number (slot 0 unused).
     std::array<std::array<Colour, LongestShip + 1>, ShipNumberSlots> statusSquare = [] {
         std::array<std::array<Colour, LongestShip + 1>, ShipNumberSlots> squares{};
-        for (auto& row : squares) {
-            row.fill(ButtonFaceColour);
-        }
+        squares.fill(AllShowing<LongestShip + 1>(ButtonFaceColour));
         return squares;
     }();
     std::array<bool, ShipNumberSlots> sunkMarker{};
-
-private:
-    static constexpr std::array<Colour, BoardSide> WindowColours() {
-        std::array<Colour, BoardSide> colours{};
-        colours.fill(WindowBackgroundColour);
-        return colours;
-    }
 };
 
 // The player window, told what changed. Each call names what to render again

@@ -2,7 +2,9 @@
 // buttons with their state and a press action, the options as radio buttons,
 // hidden and covered controls not showing, and the announcements of a turn.
 #include "GameFixture.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/IndexedLabel.h"
 
 #include <QAccessible>
@@ -80,6 +82,61 @@ TEST_F(ScreenReader, OptionsAreRadioButtonsThatTheSplashCovers) {
     EXPECT_EQ(Interface(form1->HorizontalOption()).role(), QAccessible::RadioButton);
 }
 
+TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
+    QAccessibleInterface& start = Interface(form1->StartButton());
+    QAccessibleInterface& cancel = Interface(form1->CancelButton());
+    EXPECT_EQ(start.role(), QAccessible::Button);
+    EXPECT_EQ(start.text(QAccessible::Name), QStringLiteral("Inizia una nuova partita"));
+    EXPECT_FALSE(start.state().offscreen);
+    EXPECT_TRUE(cancel.state().offscreen);
+    EXPECT_FALSE(cancel.state().focusable);
+    EXPECT_TRUE(cancel.actionInterface()->actionNames().isEmpty());
+
+    EXPECT_TRUE(Interface(form1->FleetFrame()).state().offscreen);
+    EXPECT_EQ(Interface(form1->FleetFrame()).role(), QAccessible::Grouping);
+    EXPECT_EQ(Interface(form1->FleetFrame()).text(QAccessible::Name), QStringLiteral("LA FLOTTA"));
+
+    start.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(form1->Splash().isVisible());
+    EXPECT_TRUE(Interface(form1->StartButton()).state().invisible);
+    EXPECT_FALSE(cancel.state().offscreen);
+    EXPECT_EQ(cancel.text(QAccessible::Name), QStringLiteral("Annulla"));
+    EXPECT_FALSE(Interface(form1->FleetFrame()).state().offscreen);
+    EXPECT_EQ(Interface(form1->TheForm2()).role(), QAccessible::Window);
+}
+
+// The focus stays on the computer's board: the cell fired at tells the
+// whole turn, the computer's reply on the other window included, until the
+// next shot.
+TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    const Form2& computer = form1->TheForm2();
+    int water = 1;
+    while (shared.ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
+        ++water;
+    }
+    FireAt(water);
+    const Battle::TurnNews& news = computer.Rules().LastTurn();
+    ASSERT_NE(news.reply, NoCell);
+    const QString reply = speech::CellName(news.reply);
+    EXPECT_EQ(
+        computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
+        QStringLiteral("mancata. Il computer spara su %1: %2").arg(reply, speech::ShotState(news.replyHit)));
+    int next = water + 1;
+    while (shared.ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
+        ++next;
+    }
+    FireAt(next);
+    EXPECT_EQ(computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
+              QStringLiteral("mancata"));
+    EXPECT_TRUE(computer.Board()
+                    .LBLCella.at(static_cast<std::size_t>(next))
+                    ->accessibleDescription()
+                    .contains(QStringLiteral("Il computer spara su")));
+}
+
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
     StartWithButton();
     for (int marker = 0; marker < FleetSize; ++marker) {
@@ -107,6 +164,9 @@ void RecordDescriptions(QAccessibleEvent* event) {
 
 TEST_F(ScreenReader, EachTurnIsAnnounced) {
     if (!QAccessible::isActive()) {
+        // tests/with-accessibility-bus runs this where it must not be skipped.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("EVODURU_EXPECT_ACCESSIBILITY"))
+            << "the accessibility bus is up, but Qt's accessibility is not active";
         GTEST_SKIP() << "no assistive technology on this platform";
     }
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordDescriptions);
@@ -127,8 +187,11 @@ TEST_F(ScreenReader, EachTurnIsAnnounced) {
     FireAt(12);
     const IndexedLabel* target = form1->TheForm2().Board().LBLCella.at(12);
     ASSERT_FALSE(described.empty());
-    EXPECT_EQ(described.front(), target);
+    // The computer's reply is described on the player's board, then the cell
+    // fired at tells the whole turn, once.
     EXPECT_NE(std::find(described.begin(), described.end(), &form1->PlayerCell(1)), described.end());
+    EXPECT_EQ(described.back(), target);
+    EXPECT_EQ(std::count(described.begin(), described.end(), target), 1);
     QAccessible::installUpdateHandler(before);
 }
 

@@ -17,8 +17,8 @@ protected:
             : log(log) {}
         void CellChanged(CellIndex cell) override { log.push_back("computer cell " + std::to_string(cell)); }
         void HeadersChanged() override {}
-        void MarkersChanged() override { log.push_back("computer marker"); }
-        void VisibilityChanged() override { log.push_back("computer window"); }
+        void MarkersChanged() override { log.emplace_back("computer marker"); }
+        void VisibilityChanged() override { log.emplace_back("computer window"); }
         std::vector<std::string>& log;
     };
 
@@ -37,7 +37,7 @@ protected:
     void CellChanged(CellIndex cell) override { log.push_back("player cell " + std::to_string(cell)); }
     void HeadersChanged() override {}
     void ControlsChanged() override {}
-    void FleetStatusChanged() override { log.push_back("player status"); }
+    void FleetStatusChanged() override { log.emplace_back("player status"); }
 
     void Fire(int cell) { Computer().FireAt(static_cast<CellIndex>(cell)); }
     std::vector<std::string> log;

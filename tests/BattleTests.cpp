@@ -262,8 +262,10 @@ TEST_F(Battle, AScreenReaderHearsEachCellAndItsState) {
     const BoardControls& board = Computer().Board();
     EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
               QStringLiteral("mancata"));
-    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(ship))->accessibleDescription(),
-              QStringLiteral("colpita"));
+    // The cell fired at last tells its turn, the computer's reply with it.
+    EXPECT_TRUE(board.LBLCella.at(static_cast<std::size_t>(ship))
+                    ->accessibleDescription()
+                    .startsWith(QStringLiteral("colpita. Il computer spara su ")));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
     PrepareOffscreenPlatform();
     QApplication application(argc, argv);
+    // The game as it looks where the usual sans-serif is missing.
+    look::PreferDialogFamily(qEnvironmentVariable("EVODURU_TEST_DIALOG_FAMILY"));
     look::Apply();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -10,6 +10,8 @@
 #include "toolkit/Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,7 +77,7 @@ std::string ButtonMisfit(const QAbstractButton& button) {
 std::string FrameMisfit(const FrameBox& frame) {
     // The frame sets its caption 8 px in, with a pixel of background either
     // side; it must end before the two etched lines of the right edge.
-    const QFontMetrics metrics = frame.fontMetrics();
+    const QFontMetrics metrics(frame.CaptionFont());
     const int captionRight = 8 + metrics.horizontalAdvance(frame.Caption()) + 2;
     if (captionRight > frame.width() - 2 || metrics.height() > frame.height()) {
         return "caption ends at " + std::to_string(captionRight) + " in a frame " + Show(frame.size());
@@ -298,6 +300,27 @@ TEST_F(HighDpi, EveryCaptionFitsItsControl) {
     EXPECT_TRUE(battle.empty()) << "player window, battle:" << Join(battle);
     const std::vector<std::string> opponent = Misfits(computer);
     EXPECT_TRUE(opponent.empty()) << "computer window:" << Join(opponent);
+}
+
+// With the font the layout was made for, the captions fit as they are: no
+// control gets a font of its own but the bold start button, so nothing
+// changes there and no other font is loaded at start-up.
+TEST_F(HighDpi, OnlyTheStartCaptionIsNarrowedWithTheUsualFont) {
+    if (QFontInfo(QApplication::font()).family() != QStringLiteral("Liberation Sans")) {
+        GTEST_SKIP() << "the dialog font is not Liberation Sans here";
+    }
+    const auto expectUntouched = [&](const QWidget& window) {
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget != &form1->StartButton()) {
+                EXPECT_FALSE(widget->testAttribute(Qt::WA_SetFont)) << Describe(*widget);
+            }
+        }
+        for (const FrameBox* frame : window.findChildren<FrameBox*>()) {
+            EXPECT_EQ(frame->CaptionFont(), frame->font()) << Describe(*frame);
+        }
+    };
+    expectUntouched(*form1);
+    expectUntouched(StartTheBattle());
 }
 
 // Above 1x the boxes draw the double-size drawings, brought down to the

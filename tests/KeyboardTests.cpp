@@ -139,7 +139,11 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
         EXPECT_EQ(CellColour(cell), ship) << cell;
     }
     EXPECT_TRUE(messages.shown.empty());
-    // The focus goes on to the next ship to place; Shift+Tab is the board again.
+    // The focus stays on the cell, which tells the ship now; Tab is the next
+    // ship to place, and Shift+Tab the board again.
+    EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
+    EXPECT_EQ(PlayerLabel(22).accessibleDescription(), QStringLiteral("nave 2, non colpita"));
+    Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
@@ -247,6 +251,9 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     Place(0, 1, true);
     Press(Qt::Key_F10);
     EXPECT_TRUE(form1->FileMenu().isVisible());
+    // Opened from the keys, as Alt and Down open it: its first item is current.
+    EXPECT_EQ(QApplication::activePopupWidget(), &form1->FileMenu());
+    EXPECT_EQ(form1->FileMenu().activeAction(), &form1->NewGameItem());
     // The next menu opens with its Click: only placed ships can be picked.
     QTest::keyClick(&form1->FileMenu(), Qt::Key_Right);
     QApplication::processEvents();
@@ -256,6 +263,73 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     QTest::keyClick(&form1->MoveShipMenu(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(form1->FileMenu().title(), QStringLiteral("File"));
+}
+
+// A whole game from the start button to "Fine" with the keys alone: the
+// focus goes where the player goes next, and no pointer event is given.
+TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
+    // Moves the focus cell of the active window's board onto the cell.
+    const auto focusOn = [this](const BoardControls& board, int cell) {
+        const CellSplit from = SplitCellIndex(board.FocusCellIndex());
+        const CellSplit to = SplitCellIndex(cell);
+        for (int k = from.column; k != to.column; k += to.column > from.column ? 1 : -1) {
+            Press(to.column > from.column ? Qt::Key_Right : Qt::Key_Left);
+        }
+        for (int k = from.row; k != to.row; k += to.row > from.row ? 1 : -1) {
+            Press(to.row > from.row ? Qt::Key_Down : Qt::Key_Up);
+        }
+        ASSERT_EQ(Focus(), QStringLiteral("cell %1").arg(cell));
+    };
+    Press(Qt::Key_Return); // the start button
+    for (int ship = 0; ship < FleetSize; ++ship) {
+        Press(Qt::Key_Tab); // from the board to the next ship to place
+        ASSERT_EQ(Focus(), QString::fromUtf8(Ships.at(static_cast<std::size_t>(ship)).optionCaption.data()));
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Tab, Qt::ShiftModifier); // the other ships are locked: the board
+        focusOn(form1->Board(), 1 + 2 * ship);
+        Press(Qt::Key_Space);
+        ASSERT_TRUE(form1->Rules().PlacedShip(ship).placed) << ship;
+    }
+    Press(Qt::Key_Tab); // every ship is placed: the orientation, then "Ok"
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), QStringLiteral("Ok"));
+    Press(Qt::Key_Return);
+
+    Form2& computer = form1->TheForm2();
+    ASSERT_EQ(QApplication::activeWindow(), &computer) << "Ok opens the battle with the keys on its board";
+    ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
+    for (const auto& ship : computer.Rules().Fleet().Cells()) {
+        for (const CellIndex cell : ship) {
+            if (cell != NoCell) {
+                focusOn(computer.Board(), cell);
+                Press(Qt::Key_Space);
+            }
+        }
+    }
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Complimenti, hai vinto in 17 colpi"));
+    EXPECT_EQ(QApplication::activeWindow(), form1.get());
+    EXPECT_EQ(Focus(), QStringLiteral("Fine"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(programEnd.ends, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A drop by the pointer leaves no focus on a locked option for Qt to pass on
+// to "Orizzontale": it goes to the next ship to place, then to "Ok".
+TEST_F(Keyboard, APointerDropHandsTheFocusToTheNextShip) {
+    StartWithButton();
+    Place(1, 1, true);
+    EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
+    Place(0, 3, true);
+    Place(2, 5, true);
+    Place(3, 7, true);
+    EXPECT_EQ(Focus(), QStringLiteral("Porta-Aerei"));
+    Place(4, 9, true);
+    EXPECT_EQ(Focus(), QStringLiteral("Ok"));
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
         EXPECT_EQ(Player().PreviewValid(), c.previewValid);
         EXPECT_EQ(Player().Collision(), c.collision);
 
-        Player().Activate(static_cast<CellIndex>(c.cell));
+        EXPECT_EQ(Player().Activate(static_cast<CellIndex>(c.cell)), c.message == nullptr);
         if (c.message == nullptr) {
             EXPECT_TRUE(messages.empty());
             EXPECT_TRUE(Player().PlacedShip(c.ship).placed);

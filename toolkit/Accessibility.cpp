@@ -13,6 +13,11 @@ QString ShipName(int shipNumber) {
     return Text(Ships.at(static_cast<std::size_t>(shipNumber - 1)).optionCaption);
 }
 
+// The frigate and the carrier are feminine: "Fregata affondata".
+bool Feminine(int shipNumber) {
+    return shipNumber == 4 || shipNumber == 5;
+}
+
 } // namespace
 
 QString CellName(CellIndex cell) {
@@ -44,10 +49,14 @@ QString StatusSquareName(int shipNumber, int k) {
 }
 
 QString SunkMarkerName(int shipNumber) {
-    // The frigate and the carrier are feminine: "Fregata affondata".
-    const bool feminine = shipNumber == 4 || shipNumber == 5;
-    return QStringLiteral("%1 %2").arg(ShipName(shipNumber),
-                                       feminine ? QStringLiteral("affondata") : QStringLiteral("affondato"));
+    return QStringLiteral("%1 %2").arg(ShipName(shipNumber), Feminine(shipNumber)
+                                                                 ? QStringLiteral("affondata")
+                                                                 : QStringLiteral("affondato"));
+}
+
+QString YourShipSunk(int shipNumber) {
+    return (Feminine(shipNumber) ? QStringLiteral("tua ") : QStringLiteral("tuo ")) +
+           SunkMarkerName(shipNumber);
 }
 
 QString ShipPictureName(int shipNumber) {

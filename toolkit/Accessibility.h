@@ -20,6 +20,8 @@ QString RowHeaderName(int k);
 // Status square k (1..length) of ship number n, and its state.
 QString StatusSquareName(int shipNumber, int k);
 QString SunkMarkerName(int shipNumber);
+// The player's own ship sunk: "tuo Sottomarino affondato", "tua Fregata affondata".
+QString YourShipSunk(int shipNumber);
 QString ShipPictureName(int shipNumber);
 
 } // namespace speech

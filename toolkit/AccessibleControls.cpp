@@ -2,10 +2,12 @@
 
 #include "toolkit/ColourBox.h"
 #include "toolkit/Cover.h"
+#include "toolkit/FrameBox.h"
 #include "toolkit/IndexedLabel.h"
 #include "toolkit/OptionButton.h"
 
 #include <QAccessibleWidget>
+#include <QPushButton>
 
 namespace accessible {
 namespace {
@@ -115,7 +117,82 @@ private:
     [[nodiscard]] OptionButton& Option() const { return *static_cast<OptionButton*>(widget()); }
 };
 
+// A push button: what Qt says of it, but a button the splash covers is not
+// showing and cannot be pressed, as it cannot be clicked.
+class ButtonInterface final : public QAccessibleWidget {
+public:
+    explicit ButtonInterface(QPushButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return Button().text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = Reachable(Button()) && Button().focusPolicy() != Qt::NoFocus;
+        state.defaultButton = Button().isDefault();
+        AddPresence(state, Button());
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        if (!Reachable(Button())) {
+            return {};
+        }
+        return {pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString& action) override {
+        if (!Reachable(Button())) {
+            return;
+        }
+        if (action == pressAction()) {
+            Button().click();
+        } else if (action == setFocusAction()) {
+            Button().setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+private:
+    [[nodiscard]] QPushButton& Button() const { return *static_cast<QPushButton*>(widget()); }
+};
+
+// A frame: a group named by its caption, not showing while covered.
+class FrameInterface final : public QAccessibleWidget {
+public:
+    explicit FrameInterface(FrameBox* frame)
+        : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<FrameBox*>(widget())->Caption().trimmed();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        AddPresence(state, *widget());
+        return state;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("FrameBox")) {
+        return new FrameInterface(static_cast<FrameBox*>(object));
+    }
+    // A game window that is a plain widget is still a window, not a filler.
+    if (className == QLatin1String("QWidget") && object->isWidgetType() &&
+        static_cast<QWidget*>(object)->isWindow()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (className == QLatin1String("QPushButton")) {
+        return new ButtonInterface(static_cast<QPushButton*>(object));
+    }
     if (className == QLatin1String("IndexedLabel")) {
         return new CellInterface(static_cast<IndexedLabel*>(object));
     }

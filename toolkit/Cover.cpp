@@ -1,14 +1,17 @@
 #include "toolkit/Cover.h"
 
 #include <QEvent>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-// The focus policy a covered control gets back when uncovered.
-constexpr const char* UncoveredFocus = "evoduruUncoveredFocus";
+// Every cover of the program: a game has one, over the player window.
+std::vector<Cover*>& AllCovers() {
+    static std::vector<Cover*> covers;
+    return covers;
+}
 
 bool Inside(const QWidget* widget, const QWidget* ancestor) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
@@ -24,6 +27,7 @@ bool Inside(const QWidget* widget, const QWidget* ancestor) {
 Cover::Cover(QWidget& picture)
     : QObject(&picture)
     , picture_(&picture) {
+    AllCovers().push_back(this);
     picture.installEventFilter(this);
     for (QWidget* child : picture.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         child->installEventFilter(this);
@@ -33,14 +37,35 @@ Cover::Cover(QWidget& picture)
     }
 }
 
+Cover::~Cover() {
+    std::erase(AllCovers(), this);
+}
+
+bool Cover::Covers(const QWidget& widget) const {
+    // Under the shown picture: a control of its parent, not of the picture.
+    return picture_ != nullptr && !picture_->isHidden() && picture_->parentWidget() != nullptr &&
+           &widget != picture_->parentWidget() && Inside(&widget, picture_->parentWidget()) &&
+           !Inside(&widget, picture_);
+}
+
+Cover* Cover::CoverOver(const QWidget& widget) {
+    const auto cover = std::find_if(AllCovers().begin(), AllCovers().end(),
+                                    [&widget](const Cover* c) { return c->Covers(widget); });
+    return cover != AllCovers().end() ? *cover : nullptr;
+}
+
 bool Cover::IsCovered(const QWidget& widget) {
-    return widget.property(UncoveredFocus).isValid();
+    return CoverOver(widget) != nullptr;
 }
 
 void Cover::SetFocusPolicy(QWidget& widget, Qt::FocusPolicy policy) {
-    if (IsCovered(widget)) {
-        widget.setProperty(UncoveredFocus, static_cast<int>(policy));
+    if (Cover* cover = CoverOver(widget); cover != nullptr && policy != Qt::NoFocus) {
+        cover->uncoveredFocus_.insert(&widget, policy);
+        widget.setFocusPolicy(Qt::NoFocus);
     } else {
+        if (cover != nullptr) {
+            cover->uncoveredFocus_.remove(&widget);
+        }
         widget.setFocusPolicy(policy);
     }
 }
@@ -68,13 +93,13 @@ void Cover::CoverControls() {
     }
     QWidget* focus = under->window()->focusWidget();
     for (QWidget* control : under->findChildren<QWidget*>()) {
-        if (Inside(control, picture_) || IsCovered(*control)) {
+        if (control->focusPolicy() == Qt::NoFocus || Inside(control, picture_)) {
             continue;
         }
-        control->setProperty(UncoveredFocus, static_cast<int>(control->focusPolicy()));
+        uncoveredFocus_.insert(control, control->focusPolicy());
         control->setFocusPolicy(Qt::NoFocus);
     }
-    if (focus != nullptr && IsCovered(*focus)) {
+    if (focus != nullptr && Covers(*focus)) {
         focus->clearFocus();
     }
     FocusFirstControlOnPicture();
@@ -85,18 +110,19 @@ void Cover::UncoverControls() {
     if (under == nullptr) {
         return;
     }
+    // Only what is still there: a control may have gone while covered.
     for (QWidget* control : under->findChildren<QWidget*>()) {
-        const QVariant policy = control->property(UncoveredFocus);
-        if (policy.isValid()) {
-            control->setProperty(UncoveredFocus, QVariant());
-            control->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy.toInt()));
+        const auto kept = uncoveredFocus_.constFind(control);
+        if (kept != uncoveredFocus_.constEnd()) {
+            control->setFocusPolicy(kept.value());
         }
     }
+    uncoveredFocus_.clear();
 }
 
 void Cover::FocusFirstControlOnPicture() {
     QWidget* focus = picture_->window()->focusWidget();
-    if (focus != nullptr && !IsCovered(*focus) && focus->isVisible()) {
+    if (focus != nullptr && !Covers(*focus) && focus->isVisible()) {
         return;
     }
     const QList<QWidget*> controls = picture_->findChildren<QWidget*>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -14,6 +15,9 @@ class Cover final : public QObject {
     Q_OBJECT
 public:
     explicit Cover(QWidget& picture);
+    ~Cover() override;
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
 
     // True while a shown cover lies over the widget.
     [[nodiscard]] static bool IsCovered(const QWidget& widget);
@@ -28,6 +32,11 @@ private:
     void CoverControls();
     void UncoverControls();
     void FocusFirstControlOnPicture();
+    [[nodiscard]] bool Covers(const QWidget& widget) const;
+    [[nodiscard]] static Cover* CoverOver(const QWidget& widget);
 
     QPointer<QWidget> picture_;
+    // The focus policies the covered controls get back when uncovered; the
+    // controls that take no focus anyway are not kept.
+    QHash<QWidget*, Qt::FocusPolicy> uncoveredFocus_;
 };

@@ -14,9 +14,15 @@ void FrameBox::SetCaption(const QString& caption) {
     update();
 }
 
+void FrameBox::SetCaptionFont(const QFont& font) {
+    captionFont_ = font;
+    update();
+}
+
 void FrameBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QFontMetrics metrics = fontMetrics();
+    painter.setFont(CaptionFont());
+    const QFontMetrics metrics = painter.fontMetrics();
     // The edge runs through the middle of the caption.
     const int edge = metrics.height() / 2;
     const QRect outline = rect().adjusted(0, edge, -1, -1);

@@ -1,9 +1,14 @@
 #include "toolkit/GameLook.h"
 
+#include "toolkit/FrameBox.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace look {
@@ -25,12 +30,53 @@ public:
     }
 };
 
+QString& PreferredFamily() {
+    // Empty: Liberation Sans first. Assigned through the reference returned.
+    // cppcheck-suppress unassignedVariable
+    static QString family;
+    return family;
+}
+
+// What the style leaves of the button's width for its caption: the push
+// button's frame and padding, or the option's indicator and spacing.
+int ButtonMargins(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    QStyle::SubElement contents = QStyle::SE_RadioButtonContents;
+    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
+        if (push->autoDefault() || push->isDefault()) {
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        }
+        contents = QStyle::SE_PushButtonContents;
+    } else if (qobject_cast<const QRadioButton*>(&button) == nullptr) {
+        return 0;
+    }
+    return button.width() - button.style()->subElementRect(contents, &option, &button).width();
+}
+
+// A frame sets its caption 8 px in with a pixel of background either side,
+// and it must end before the two etched lines of the right edge.
+constexpr int FrameCaptionMargins = 8 + 2 + 2;
+
+bool Clipped(const QFont& font, const QString& caption, int available) {
+    return !caption.isEmpty() && QFontMetrics(font).horizontalAdvance(caption) > available;
+}
+
 } // namespace
+
+void PreferDialogFamily(const QString& family) {
+    PreferredFamily() = family;
+}
 
 QFont DialogFont(bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
+    QStringList families = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                            QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    if (!PreferredFamily().isEmpty()) {
+        families.prepend(PreferredFamily());
+    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     // 8.25 points at 96 dpi; in pixels so that it follows the layout's scale.
     font.setPixelSize(11);
@@ -39,18 +85,21 @@ QFont DialogFont(bool bold) {
 }
 
 void FitCaption(QWidget& control, const QString& caption, int margins) {
-    const int available = control.width() - margins;
-    QFont font = control.font();
+    control.setFont(FittedFont(control.font(), caption, control.width() - margins));
+}
+
+QFont FittedFont(QFont font, const QString& caption, int available) {
     const auto width = [&](int stretch) {
         font.setStretch(stretch);
         return QFontMetrics(font).horizontalAdvance(caption);
     };
-    // The widest even stretch from 100 down to 82 at which the caption fits,
-    // or 82. Every stretch measured loads a font engine of its own (a few
-    // hundred microseconds at start-up), so instead of trying them all from
-    // 100 down, start where the natural width says, since the width grows in
-    // proportion to the stretch, and settle it with the neighbours.
-    constexpr int narrowest = 82;
+    // The widest even stretch from 100 down to 70 at which the caption fits,
+    // or 70: Liberation Sans needs no less than 82, DejaVu Sans (where it
+    // stands in for it) about 78 for the bold start caption. Every stretch measured loads a font engine of
+    // its own (a few hundred microseconds at start-up), so instead of trying them all from 100 down, start
+    // where the natural width says, since the width grows in proportion to the stretch, and settle it with
+    // the neighbours.
+    constexpr int narrowest = 70;
     const int natural = width(100);
     int stretch = 100;
     if (natural > available) {
@@ -63,7 +112,22 @@ void FitCaption(QWidget& control, const QString& caption, int margins) {
         }
     }
     font.setStretch(stretch);
-    control.setFont(font);
+    return font;
+}
+
+void FitCaptions(QWidget& window) {
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const int available = button->width() - ButtonMargins(*button);
+        if (Clipped(button->font(), button->text(), available)) {
+            button->setFont(FittedFont(button->font(), button->text(), available));
+        }
+    }
+    for (FrameBox* frame : window.findChildren<FrameBox*>()) {
+        const int available = frame->width() - FrameCaptionMargins;
+        if (Clipped(frame->CaptionFont(), frame->Caption(), available)) {
+            frame->SetCaptionFont(FittedFont(frame->CaptionFont(), frame->Caption(), available));
+        }
+    }
 }
 
 void Apply() {

@@ -3,11 +3,11 @@
 #include "toolkit/Cover.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <algorithm>
 
 namespace keys {
 namespace {
@@ -36,14 +36,19 @@ protected:
     }
 };
 
+// F10 is Alt, then Down: the menu bar takes the keyboard as it does for Alt
+// and opens its first menu from there, so the focus goes into the menu and a
+// screen reader follows it. (Making the menu the active action instead opens
+// it as a pointer would, with the focus left behind on the window.)
 void OpenFirstMenu(QMenuBar& bar) {
-    const QList<QAction*> menus = bar.actions();
-    const auto first = std::find_if(menus.begin(), menus.end(), [](const QAction* menu) {
-        return menu->isVisible() && menu->isEnabled();
-    });
-    if (first != menus.end()) {
-        bar.setActiveAction(*first);
-    }
+    QWidget* focus = QApplication::focusWidget();
+    QWidget& target = focus != nullptr ? *focus : *bar.window();
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(&target, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(&target, &altUp);
+    QKeyEvent open(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &open);
 }
 
 } // namespace

@@ -159,7 +159,7 @@ PlannedEvent EventChooser::Placement() {
     if (dice_.Chance(style_.placementNoise)) {
         return Noise(&EventChooser::PlacementNoise);
     }
-    Form1& form1 = *session_.form1;
+    const Form1& form1 = *session_.form1;
     const Hand hand = Unstuck(NextHand());
     const int ship = form1.Rules().SelectedShip();
     if (ship == NoShipSelected) {

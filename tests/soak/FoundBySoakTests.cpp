@@ -31,8 +31,8 @@ TEST_F(FoundBySoak, AShipLandsOnTheCellClickedAfterAMenuClosed) {
     EXPECT_EQ(form1->Rules().PlacedShip(1).cells, (std::array<CellIndex, LongestShip>{75, 85, 95, 0, 0}));
 }
 
-// Seen in the soak's menu walks from the keyboard (seed 6, event 70: "keys:
-// F10, Up, Right, Left, F10"): F10 opens the first menu, and a second F10 leaves it open, as
+// Seen in the soak's menu walks from the keyboard (seed 6, event 112: "keys:
+// F10, F10"): F10 opens the first menu, and a second F10 leaves it open, as
 // the open menu takes the key and does nothing with it. As in other desktop
 // programs the second F10 should close the menus and give the keys back to
 // the control that had them. The soak closes what a walk leaves open.

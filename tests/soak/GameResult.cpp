@@ -35,3 +35,28 @@ std::uint64_t Fingerprint(std::uint64_t hash, const std::string& text) {
     });
     return (hash ^ 0xFFU) * prime;
 }
+
+bool StopAtBrokenRules(GameResult& result, int event, const std::string& description,
+                       const std::vector<std::string>& broken) {
+    if (broken.empty()) {
+        return false;
+    }
+    result.failure = SoakFailure{result.seed, event, description, broken.front()};
+    for (std::size_t k = 1; k < broken.size(); ++k) {
+        result.failure->rule += "; " + broken.at(k);
+    }
+    return true;
+}
+
+GameOutcome OutcomeOf(const GameResult& result, bool won, bool lost, bool programEnded) {
+    if (result.failure) {
+        return GameOutcome::Stopped;
+    }
+    if (won) {
+        return GameOutcome::Victory;
+    }
+    if (lost) {
+        return GameOutcome::Defeat;
+    }
+    return programEnded ? GameOutcome::EndedEarly : GameOutcome::Unfinished;
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a random game ended.
 enum class GameOutcome {
@@ -47,6 +48,12 @@ struct GameResult {
 // Whether the game was played to its victory or defeat with neither the
 // pointer nor a screen reader: the keyboard alone (and the window manager).
 bool KeyboardAlone(const GameResult& game);
+// Records the first event that broke rules, all of them in one line; true
+// if any was broken, and the game stops there.
+bool StopAtBrokenRules(GameResult& result, int event, const std::string& description,
+                       const std::vector<std::string>& broken);
+// How the game ended, stopped at a broken rule first.
+GameOutcome OutcomeOf(const GameResult& result, bool won, bool lost, bool programEnded);
 
 // The seed of the game's own generator for a game seed: a stream of its own,
 // apart from the player's.

@@ -119,7 +119,11 @@ void Invariants::CheckMessages() {
         const ShownGame::Message message = game_.MessageAt(k);
         const std::string& prompt = message.prompt;
         const std::string& title = message.title;
-        const std::string words = "\"" + prompt + "\" (" + title + ")";
+        std::string words = "\"";
+        words += prompt;
+        words += "\" (";
+        words += title;
+        words += ")";
         if (title == "VITTORIA") {
             const int count = CountIn(prompt, "Complimenti, hai vinto in ");
             if (count != playerShots_) {

@@ -288,12 +288,7 @@ GameResult RulesPlayer::PlayOneGame() {
         if (skipChecks_) {
             continue;
         }
-        const std::vector<std::string> broken = rules.AfterEvent(action.facts);
-        if (!broken.empty()) {
-            result.failure = SoakFailure{result.seed, index, action.description, broken.front()};
-            for (std::size_t k = 1; k < broken.size(); ++k) {
-                result.failure->rule += "; " + broken.at(k);
-            }
+        if (StopAtBrokenRules(result, index, action.description, rules.AfterEvent(action.facts))) {
             break;
         }
     }
@@ -301,14 +296,7 @@ GameResult RulesPlayer::PlayOneGame() {
     result.computerShots = rules.ComputerShots();
     // From the battle itself: the checks may have been skipped.
     const Battle* battle = session.Computer();
-    if (result.failure) {
-        result.outcome = GameOutcome::Stopped;
-    } else if (battle != nullptr && battle->ComputerSunk() == FleetSize) {
-        result.outcome = GameOutcome::Victory;
-    } else if (battle != nullptr && battle->PlayerSunk() == FleetSize) {
-        result.outcome = GameOutcome::Defeat;
-    } else if (session.Ends() > 0) {
-        result.outcome = GameOutcome::EndedEarly;
-    }
+    result.outcome = OutcomeOf(result, battle != nullptr && battle->ComputerSunk() == FleetSize,
+                               battle != nullptr && battle->PlayerSunk() == FleetSize, session.Ends() > 0);
     return result;
 }

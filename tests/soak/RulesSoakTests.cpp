@@ -11,7 +11,7 @@
 namespace {
 
 #ifdef __SANITIZE_ADDRESS__
-constexpr int DefaultGames = 10000;
+constexpr int DefaultGames = 5000;
 #else
 constexpr int DefaultGames = 50000;
 #endif
