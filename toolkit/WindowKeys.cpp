@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -51,6 +52,34 @@ void OpenFirstMenu(QMenuBar& bar) {
     QApplication::sendEvent(&bar, &open);
 }
 
+// F10 on an open menu closes the menus and gives the keys back to the
+// window, as desktop menus do: the menu has the keyboard, so the window's own
+// F10 never hears it.
+class F10ClosesMenus final : public QObject {
+public:
+    explicit F10ClosesMenus(QMenuBar& bar)
+        : QObject(&bar)
+        , bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F10) {
+            return false;
+        }
+        while (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+        // Escape takes the menu bar out of its keyboard mode, and the focus
+        // back to the control that had it.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&bar_, &escape);
+        return true;
+    }
+
+private:
+    QMenuBar& bar_;
+};
+
 } // namespace
 
 void PrepareWindow(QWidget& window) {
@@ -61,6 +90,10 @@ void PrepareWindow(QWidget& window) {
     if (auto* bar = window.findChild<QMenuBar*>(); bar != nullptr) {
         auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
         QObject::connect(f10, &QShortcut::activated, bar, [bar] { OpenFirstMenu(*bar); });
+        auto* closer = new F10ClosesMenus(*bar);
+        for (QMenu* menu : bar->findChildren<QMenu*>()) {
+            menu->installEventFilter(closer);
+        }
     }
 }
 

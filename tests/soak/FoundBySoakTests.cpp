@@ -37,7 +37,6 @@ TEST_F(FoundBySoak, AShipLandsOnTheCellClickedAfterAMenuClosed) {
 // programs the second F10 should close the menus and give the keys back to
 // the control that had them. The soak closes what a walk leaves open.
 TEST_F(FoundBySoak, ASecondF10ClosesTheMenus) {
-    GTEST_SKIP() << "fails until a second F10 closes the open menu";
     form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
     StartWithButton();
