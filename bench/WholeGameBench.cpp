@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #ifdef EVODURU_HAVE_SOAK_PLAYER
+#include "SoakGames.h"
 #include "soak/RandomPlayer.h"
 #endif
 
@@ -30,19 +31,7 @@ BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 #ifdef EVODURU_HAVE_SOAK_PLAYER
 void WholeSoakGame(benchmark::State& state) {
     RandomPlayer player(1);
-    std::int64_t events = 0;
-    for (auto _ : state) {
-        const GameResult game = player.PlayOneGame();
-        if (game.failure) {
-            state.SkipWithError(
-                ("seed " + std::to_string(game.seed) + " broke a rule: " + game.failure->rule).c_str());
-            break;
-        }
-        events += game.events;
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["events_per_game"] =
-        benchmark::Counter(static_cast<double>(events), benchmark::Counter::kAvgIterations);
+    bench::PlaySoakGames(state, player, "events_per_game");
 }
 BENCHMARK(WholeSoakGame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 #endif

@@ -73,56 +73,13 @@ public:
     }
 };
 
-// An option button: a radio button, checked or not, pressed as it is clicked.
-class OptionInterface final : public QAccessibleWidget {
-public:
-    explicit OptionInterface(OptionButton* option)
-        : QAccessibleWidget(option, QAccessible::RadioButton) {}
-
-    [[nodiscard]] QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            return Option().text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-
-    [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = Option().isChecked();
-        state.focusable = Reachable(Option()) && Option().focusPolicy() != Qt::NoFocus;
-        AddPresence(state, Option());
-        return state;
-    }
-
-    [[nodiscard]] QStringList actionNames() const override {
-        if (!Reachable(Option())) {
-            return {};
-        }
-        return {pressAction(), setFocusAction()};
-    }
-
-    void doAction(const QString& action) override {
-        if (!Reachable(Option())) {
-            return;
-        }
-        if (action == pressAction()) {
-            Option().click();
-        } else if (action == setFocusAction()) {
-            Option().setFocus(Qt::OtherFocusReason);
-        }
-    }
-
-private:
-    [[nodiscard]] OptionButton& Option() const { return *static_cast<OptionButton*>(widget()); }
-};
-
-// A push button: what Qt says of it, but a button the splash covers is not
+// An option button (a radio button, checked or not) or a push button: named
+// by its caption, pressed as it is clicked; covered by the splash it is not
 // showing and cannot be pressed, as it cannot be clicked.
 class ButtonInterface final : public QAccessibleWidget {
 public:
-    explicit ButtonInterface(QPushButton* button)
-        : QAccessibleWidget(button, QAccessible::Button) {}
+    ButtonInterface(QAbstractButton* button, QAccessible::Role role)
+        : QAccessibleWidget(button, role) {}
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -133,8 +90,14 @@ public:
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::RadioButton) {
+            state.checkable = true;
+            state.checked = Button().isChecked();
+        }
+        if (const auto* push = qobject_cast<const QPushButton*>(widget()); push != nullptr) {
+            state.defaultButton = push->isDefault();
+        }
         state.focusable = Reachable(Button()) && Button().focusPolicy() != Qt::NoFocus;
-        state.defaultButton = Button().isDefault();
         AddPresence(state, Button());
         return state;
     }
@@ -158,7 +121,7 @@ public:
     }
 
 private:
-    [[nodiscard]] QPushButton& Button() const { return *static_cast<QPushButton*>(widget()); }
+    [[nodiscard]] QAbstractButton& Button() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
 // A frame: a group named by its caption, not showing while covered.
@@ -191,13 +154,13 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     if (className == QLatin1String("QPushButton")) {
-        return new ButtonInterface(static_cast<QPushButton*>(object));
+        return new ButtonInterface(static_cast<QPushButton*>(object), QAccessible::Button);
     }
     if (className == QLatin1String("IndexedLabel")) {
         return new CellInterface(static_cast<IndexedLabel*>(object));
     }
     if (className == QLatin1String("OptionButton")) {
-        return new OptionInterface(static_cast<OptionButton*>(object));
+        return new ButtonInterface(static_cast<OptionButton*>(object), QAccessible::RadioButton);
     }
     if (className == QLatin1String("ColourBox")) {
         auto* box = static_cast<ColourBox*>(object);
