@@ -269,7 +269,7 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
 // focus goes where the player goes next, and no pointer event is given.
 TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
     // Moves the focus cell of the active window's board onto the cell.
-    const auto focusOn = [this](const BoardControls& board, int cell) {
+    const auto focusOn = [](const BoardControls& board, int cell) {
         const CellSplit from = SplitCellIndex(board.FocusCellIndex());
         const CellSplit to = SplitCellIndex(cell);
         for (int k = from.column; k != to.column; k += to.column > from.column ? 1 : -1) {
