@@ -122,11 +122,7 @@ void Form2::TellTheTurn() {
 }
 
 void Form2::HeadersChanged() {
-    const ComputerScreen& screen = battle.Screen();
-    for (std::size_t k = 0; k < board.TXTIdendificatore.size(); ++k) {
-        board.TXTIdendificatore.at(k)->SetBackColour(screen.columnHeader.at(k));
-        board.TXTIdeRiga.at(k)->SetBackColour(screen.rowHeader.at(k));
-    }
+    board.ShowHeaders(battle.Screen().columnHeader, battle.Screen().rowHeader);
 }
 
 void Form2::MarkersChanged() {

@@ -44,11 +44,7 @@ void Form1::CellChanged(CellIndex cell) {
 }
 
 void Form1::HeadersChanged() {
-    const PlayerScreen& screen = placement.Screen();
-    for (std::size_t k = 0; k < board.TXTIdendificatore.size(); ++k) {
-        board.TXTIdendificatore.at(k)->SetBackColour(screen.columnHeader.at(k));
-        board.TXTIdeRiga.at(k)->SetBackColour(screen.rowHeader.at(k));
-    }
+    board.ShowHeaders(placement.Screen().columnHeader, placement.Screen().rowHeader);
 }
 
 void Form1::ControlsChanged() {

@@ -98,9 +98,10 @@ void BoardControls::StepFocus(int from, int columnStep, int rowStep) const {
     MoveFocusCell((column - 1) * BoardSide + row, true);
 }
 
-void BoardControls::PaintHeaders(Colour colour) const {
+void BoardControls::ShowHeaders(const std::array<Colour, board::HeaderCount>& columns,
+                                const std::array<Colour, board::HeaderCount>& rows) const {
     for (std::size_t k = 0; k < TXTIdendificatore.size(); ++k) {
-        TXTIdendificatore.at(k)->SetBackColour(colour);
-        TXTIdeRiga.at(k)->SetBackColour(colour);
+        TXTIdendificatore.at(k)->SetBackColour(columns.at(k));
+        TXTIdeRiga.at(k)->SetBackColour(rows.at(k));
     }
 }

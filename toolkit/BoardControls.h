@@ -19,9 +19,10 @@ public:
     std::array<ColourBox*, board::LineCount> Lines{};
 
     void Build(QWidget* window);
-    // Every header to one colour: the headers start in the window colour and
-    // are white once first painted.
-    void PaintHeaders(Colour colour) const;
+    // The headers in the colours given, column headers "1".."10" and row
+    // headers "A".."L"; setting the colour a header has repaints nothing.
+    void ShowHeaders(const std::array<Colour, board::HeaderCount>& columns,
+                     const std::array<Colour, board::HeaderCount>& rows) const;
 
     // The board is one Tab stop: its focus cell, cell 1 at first, then the
     // cell the keyboard left it on. The arrow keys move the focus cell to the

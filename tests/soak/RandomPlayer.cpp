@@ -109,25 +109,13 @@ GameResult RandomPlayer::PlayOneGame() {
         std::transform(warnings.begin(), warnings.end(), std::back_inserter(broken),
                        [](const std::string& warning) { return "Qt warned: " + warning; });
         warnings.clear();
-        if (!broken.empty()) {
-            result.failure = SoakFailure{result.seed, index, event.description, broken.front()};
-            for (std::size_t k = 1; k < broken.size(); ++k) {
-                result.failure->rule += "; " + broken.at(k);
-            }
+        if (StopAtBrokenRules(result, index, event.description, broken)) {
             break;
         }
     }
 
     result.playerShots = rules.PlayerShots();
     result.computerShots = rules.ComputerShots();
-    if (result.failure) {
-        result.outcome = GameOutcome::Stopped;
-    } else if (rules.Won()) {
-        result.outcome = GameOutcome::Victory;
-    } else if (rules.Lost()) {
-        result.outcome = GameOutcome::Defeat;
-    } else if (session.programEnd.ends > 0) {
-        result.outcome = GameOutcome::EndedEarly;
-    }
+    result.outcome = OutcomeOf(result, rules.Won(), rules.Lost(), session.programEnd.ends > 0);
     return result;
 }
