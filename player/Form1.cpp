@@ -81,6 +81,8 @@ Form1::Form1(Module1& shared, Platform& platform)
     , host(platform)
     , placement(shared, host, *this) {
     setWindowTitle(QStringLiteral("D i v a r  E v o d u r u "));
+    // The title's letters stand apart; a screen reader would spell it.
+    setAccessibleName(QStringLiteral("Divar Evoduru"));
     setWindowIcon(pictures::PlayerIcon());
     BuildControls();
     ConnectEvents();
@@ -195,7 +197,9 @@ void Form1::BuildSplash(QWidget* client) {
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
     PTCSfondo->SetPicture(pictures::Splash());
-    PTCSfondo->setAccessibleName(QStringLiteral("Nave ormeggiata in porto"));
+    // The picture the buttons lie on: described, but with no name, so that a
+    // screen reader does not say it before each of them.
+    PTCSfondo->setAccessibleDescription(QStringLiteral("Nave ormeggiata in porto"));
     PTCSfondo->raise();
     CMDIncomincia = new QPushButton(QStringLiteral("Inizia una nuova partita"), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));
