@@ -104,14 +104,14 @@ TEST_F(Battle, RefusedShotsExplainThemselves) {
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
     EXPECT_EQ(LastTitle(), QStringLiteral("   CASELLA GIA UTILIZZATA   "));
-    EXPECT_EQ(Computer().Rules().PlayerShots(), 2); // still counted
-    EXPECT_EQ(PlayerCellsFiredAt(), 1);             // but not answered
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 1); // no shot fired
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);             // and none answered
 
     shared.PlayerTurn = false;
     FireAt(ComputerCells(false).back());
     EXPECT_EQ(LastPrompt(), QStringLiteral("Aspetta il tuo turno"));
     EXPECT_EQ(LastTitle(), QStringLiteral("  ELABORAZIONE DELLE INFORMAZIONI   "));
-    EXPECT_EQ(Computer().Rules().PlayerShots(), 2);
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 1);
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
 }
 

@@ -210,6 +210,7 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     // The computer has answered: the turn is the player's again.
     EXPECT_TRUE(shared.PlayerTurn);
     // A held key fires once.
+    Press(Qt::Key_Down);
     QTest::keyPress(computer.windowHandle(), Qt::Key_Space);
     QTest::simulateEvent(computer.windowHandle(), true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          true);
