@@ -142,7 +142,7 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     // The focus stays on the cell, which tells the ship now; Tab is the next
     // ship to place, and Shift+Tab the board again.
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
-    EXPECT_EQ(PlayerLabel(22).accessibleDescription(), QStringLiteral("nave 2, non colpita"));
+    EXPECT_EQ(DescriptionOf(PlayerLabel(22)), QStringLiteral("nave 2, non colpita"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
     Press(Qt::Key_Tab, Qt::ShiftModifier);
