@@ -110,7 +110,7 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
             PointAt(c.cancelledShipAt);
             Player().Cancel();
         }
-        ASSERT_TRUE(messages.empty());
+        ASSERT_TRUE(host.shown.empty());
         Player().ChooseShip(c.ship);
         Player().ChooseOrientation(c.across);
         // The first move of the new selection lands on the cell, unless a
@@ -137,11 +137,11 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
 
         EXPECT_EQ(Player().Activate(static_cast<CellIndex>(c.cell)), c.message == nullptr);
         if (c.message == nullptr) {
-            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(Player().PlacedShip(c.ship).placed);
         } else {
-            ASSERT_EQ(messages.size(), 1U);
-            EXPECT_EQ(messages.back().prompt, c.message);
+            ASSERT_EQ(host.shown.size(), 1U);
+            EXPECT_EQ(host.shown.back().prompt, c.message);
             EXPECT_FALSE(Player().PlacedShip(c.ship).placed);
             EXPECT_EQ(Player().SelectedShip(), c.ship);
         }
@@ -198,7 +198,7 @@ TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {
     EXPECT_TRUE(Player().Horizontal());
     EXPECT_EQ(Player().LastSeenCell(), 0);
     EXPECT_EQ(game->Computer(), nullptr) << "no pointer has reached the board";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(Screen().cellColour, before.cellColour);
     EXPECT_FALSE(Screen().shipOption.at(0).value);
 
@@ -216,7 +216,7 @@ TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {
     Player().PointAt(101);
     Player().Activate(0);
     EXPECT_EQ(Player().LastSeenCell(), 0) << "no such cell";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
@@ -237,7 +237,7 @@ TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
         EXPECT_FALSE(Screen().okEnabled);
         Place(order[k], cells[k], true);
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_TRUE(Screen().okEnabled);
     // Moving a ship of the complete fleet takes it off and selects it.
     Player().OpenMoveShipMenu();

@@ -158,7 +158,7 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
         for (const Drop& drop : c.before) {
             Place(drop.ship, drop.cell, drop.across);
         }
-        ASSERT_TRUE(messages.shown.empty());
+        ASSERT_TRUE(host.shown.empty());
 
         SelectShip(c.hover.ship);
         SetHorizontal(c.hover.across);
@@ -178,10 +178,10 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
 
         ClickCell(c.hover.cell);
         if (c.prompt == nullptr) {
-            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(form1->Rules().PlacedShip(c.hover.ship).placed);
         } else {
-            ASSERT_EQ(messages.shown.size(), 1U);
+            ASSERT_EQ(host.shown.size(), 1U);
             EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.prompt));
             EXPECT_EQ(LastTitle(), QString::fromUtf8(c.title));
             EXPECT_FALSE(form1->Rules().PlacedShip(c.hover.ship).placed);
@@ -249,7 +249,7 @@ TEST_F(PlayerPlacement, LockedShipOptionsShowTheDisabledText) {
 TEST_F(PlayerPlacement, AClickWithNoShipSelectedAsksForOne) {
     MoveTo(30);
     ClickCell(30);
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
     EXPECT_EQ(LastTitle(), QStringLiteral("Nessuna nave selezionata"));
     ExpectOnlyPlacedShips();
@@ -313,7 +313,7 @@ TEST_F(PlayerPlacement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
         }
         ExpectOnlyPlacedShips();
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(PlayerPlacement, MoveShipMenuOffersOnlyPlacedShips) {
