@@ -95,7 +95,9 @@ void Form1::BuildControls() {
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     screens::KeepOnScreen(*this);
 
-    board.Build(client);
+    board.Build(client, [this](CellIndex cell) {
+        return speech::CellState(placement.ShipOn(cell), placement.Screen().cellFiredAt.at(Slot(cell)));
+    });
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);

@@ -40,7 +40,7 @@ void Form1::CellChanged(CellIndex cell) {
     label.SetBackColour(screen.cellColour.at(Slot(cell)));
     const int caption = screen.cellCaption.at(Slot(cell));
     label.SetCaption(caption != 0 ? QString::number(caption) : QString());
-    Describe(label, speech::CellState(placement.ShipOn(cell), screen.cellFiredAt.at(Slot(cell))));
+    label.SpeechChanged();
 }
 
 void Form1::HeadersChanged() {

@@ -121,20 +121,19 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
     const Battle::TurnNews& news = computer.Rules().LastTurn();
     ASSERT_NE(news.reply, NoCell);
     const QString reply = speech::CellName(news.reply);
+    const auto told = [&computer](int cell) {
+        return DescriptionOf(*computer.Board().LBLCella.at(static_cast<std::size_t>(cell)));
+    };
     EXPECT_EQ(
-        computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
+        told(water),
         QStringLiteral("mancata. Il computer spara su %1: %2").arg(reply, speech::ShotState(news.replyHit)));
     int next = water + 1;
     while (Shared().ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
         ++next;
     }
     FireAt(next);
-    EXPECT_EQ(computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
-              QStringLiteral("mancata"));
-    EXPECT_TRUE(computer.Board()
-                    .LBLCella.at(static_cast<std::size_t>(next))
-                    ->accessibleDescription()
-                    .contains(QStringLiteral("Il computer spara su")));
+    EXPECT_EQ(told(water), QStringLiteral("mancata"));
+    EXPECT_TRUE(told(next).contains(QStringLiteral("Il computer spara su")));
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {

@@ -44,7 +44,7 @@ protected:
     ComputerLog computerLog{log};
 };
 
-TEST_F(BattleRules, TheVictoryCountsEveryAcceptedClickAlsoOnAUsedCell) {
+TEST_F(BattleRules, TheVictoryCountsTheShotsFiredNotTheRefusedClicks) {
     const std::vector<int> water = ComputerCells(false);
     Fire(water.front());
     Fire(water.front());
@@ -54,9 +54,10 @@ TEST_F(BattleRules, TheVictoryCountsEveryAcceptedClickAlsoOnAUsedCell) {
     for (const int cell : ComputerCells(true)) {
         Fire(cell);
     }
-    EXPECT_EQ(host.shown.back().prompt, "Complimenti, hai vinto in 19 colpi");
+    // One miss and the 17 ship cells: the click on the used cell fired nothing.
+    EXPECT_EQ(host.shown.back().prompt, "Complimenti, hai vinto in 18 colpi");
     EXPECT_EQ(host.shown.back().title, "VITTORIA");
-    EXPECT_EQ(Computer().PlayerShots(), 19);
+    EXPECT_EQ(Computer().PlayerShots(), 18);
 }
 
 TEST_F(BattleRules, ASinkingShotShowsItsMarkerBeforeTheComputerReplies) {

@@ -104,14 +104,14 @@ TEST_F(Battle, RefusedShotsExplainThemselves) {
     ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
     EXPECT_EQ(LastTitle(), QStringLiteral("   CASELLA GIA UTILIZZATA   "));
-    EXPECT_EQ(Computer().Rules().PlayerShots(), 2); // still counted
-    EXPECT_EQ(PlayerCellsFiredAt(), 1);             // but not answered
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 1); // no shot fired
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);             // and none answered
 
     Shared().PlayerTurn = false;
     FireAt(ComputerCells(false).back());
     EXPECT_EQ(LastPrompt(), QStringLiteral("Aspetta il tuo turno"));
     EXPECT_EQ(LastTitle(), QStringLiteral("  ELABORAZIONE DELLE INFORMAZIONI   "));
-    EXPECT_EQ(Computer().Rules().PlayerShots(), 2);
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 1);
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
 }
 
@@ -242,29 +242,29 @@ TEST_F(Battle, ComputerHeadersFollowThePointer) {
 namespace {
 
 TEST_F(Battle, AScreenReaderHearsEachCellAndItsState) {
-    EXPECT_EQ(form1->PlayerCell(34).accessibleName(), QStringLiteral("Colonna 4, riga D"));
-    EXPECT_EQ(form1->PlayerCell(100).accessibleName(), QStringLiteral("Colonna 10, riga L"));
-    EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, non colpita"));
-    EXPECT_EQ(form1->PlayerCell(2).accessibleDescription(), QStringLiteral("non colpita"));
-    EXPECT_EQ(form1->SunkMarker(1).accessibleName(), QStringLiteral("Motoscafo affondato"));
-    EXPECT_EQ(Computer().SunkMarker(3).accessibleName(), QStringLiteral("Fregata affondata"));
-    EXPECT_EQ(Computer().SunkMarker(4).accessibleName(), QStringLiteral("Porta-Aerei affondata"));
-    EXPECT_EQ(form1->Board().TXTIdeRiga.at(9)->accessibleName(), QStringLiteral("Riga L"));
+    EXPECT_EQ(NameOf(form1->PlayerCell(34)), QStringLiteral("Colonna 4, riga D"));
+    EXPECT_EQ(NameOf(form1->PlayerCell(100)), QStringLiteral("Colonna 10, riga L"));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("nave 1, non colpita"));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(2)), QStringLiteral("non colpita"));
+    EXPECT_EQ(NameOf(form1->SunkMarker(1)), QStringLiteral("Motoscafo affondato"));
+    EXPECT_EQ(NameOf(Computer().SunkMarker(3)), QStringLiteral("Fregata affondata"));
+    EXPECT_EQ(NameOf(Computer().SunkMarker(4)), QStringLiteral("Porta-Aerei affondata"));
+    EXPECT_EQ(NameOf(*form1->Board().TXTIdeRiga.at(9)), QStringLiteral("Riga L"));
+    EXPECT_EQ(NameOf(*Computer().Board().TXTIdendificatore.at(0)), QStringLiteral("Colonna 1"));
+    EXPECT_EQ(NameOf(*form1->Board().PCTSfondoGriglia.at(3)), QStringLiteral("Bordo della griglia"));
 
     random.script = {0.0F}; // the computer's search hits cell 1
     const int water = ComputerCells(false).front();
     const int ship = ComputerCells(true).front();
     FireAt(water);
-    EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, colpita"));
-    EXPECT_EQ(form1->StatusSquare(1, 2).accessibleDescription(), QStringLiteral("colpita"));
-    EXPECT_EQ(form1->StatusSquare(1, 1).accessibleDescription(), QStringLiteral("intatta"));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("nave 1, colpita"));
+    EXPECT_EQ(DescriptionOf(form1->StatusSquare(1, 2)), QStringLiteral("colpita"));
+    EXPECT_EQ(DescriptionOf(form1->StatusSquare(1, 1)), QStringLiteral("intatta"));
     FireAt(ship);
     const BoardControls& board = Computer().Board();
-    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
-              QStringLiteral("mancata"));
+    EXPECT_EQ(DescriptionOf(*board.LBLCella.at(static_cast<std::size_t>(water))), QStringLiteral("mancata"));
     // The cell fired at last tells its turn, the computer's reply with it.
-    EXPECT_TRUE(board.LBLCella.at(static_cast<std::size_t>(ship))
-                    ->accessibleDescription()
+    EXPECT_TRUE(DescriptionOf(*board.LBLCella.at(static_cast<std::size_t>(ship)))
                     .startsWith(QStringLiteral("colpita. Il computer spara su ")));
 }
 

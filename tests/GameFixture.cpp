@@ -46,6 +46,12 @@ void GameFixture::WinTheGame() {
     }
 }
 
+QString GameFixture::Heard(QWidget& control, QAccessible::Text kind) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&control);
+    EXPECT_NE(found, nullptr);
+    return found != nullptr ? found->text(kind) : QString();
+}
+
 Colour GameFixture::CellColour(int cell) const {
     return form1->PlayerCell(static_cast<CellIndex>(cell)).BackColour();
 }

@@ -3,6 +3,8 @@
 #include "testsupport/GameSession.h"
 #include "testsupport/ScriptedRandom.h"
 
+#include <QAccessible>
+#include <QString>
 #include <gtest/gtest.h>
 
 class QAction;
@@ -31,6 +33,13 @@ protected:
     // From the uncovered board: the standard fleet, "Ok", and a shot at every
     // cell of the computer's fleet, which wins.
     void WinTheGame();
+
+    // What a screen reader hears of the control, asked the way it asks.
+    [[nodiscard]] static QString Heard(QWidget& control, QAccessible::Text kind);
+    [[nodiscard]] static QString NameOf(QWidget& control) { return Heard(control, QAccessible::Name); }
+    [[nodiscard]] static QString DescriptionOf(QWidget& control) {
+        return Heard(control, QAccessible::Description);
+    }
 
     [[nodiscard]] Colour CellColour(int cell) const;
     [[nodiscard]] Colour ComputerCellColour(int cell) const;

@@ -142,7 +142,7 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     // The focus stays on the cell, which tells the ship now; Tab is the next
     // ship to place, and Shift+Tab the board again.
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
-    EXPECT_EQ(PlayerLabel(22).accessibleDescription(), QStringLiteral("nave 2, non colpita"));
+    EXPECT_EQ(DescriptionOf(PlayerLabel(22)), QStringLiteral("nave 2, non colpita"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
     Press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -210,6 +210,7 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     // The computer has answered: the turn is the player's again.
     EXPECT_TRUE(Shared().PlayerTurn);
     // A held key fires once.
+    Press(Qt::Key_Down);
     QTest::keyPress(computer.windowHandle(), Qt::Key_Space);
     QTest::simulateEvent(computer.windowHandle(), true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          true);

@@ -34,6 +34,11 @@ public:
     explicit BoxInterface(ColourBox* box, QAccessible::Role role)
         : QAccessibleWidget(box, role) {}
 
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        QString spoken = static_cast<const ColourBox*>(widget())->Spoken(kind);
+        return spoken.isEmpty() ? QAccessibleWidget::text(kind) : spoken;
+    }
+
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         AddPresence(state, *widget());

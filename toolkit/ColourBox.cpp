@@ -102,6 +102,23 @@ void ColourBox::SetGreyCaption(bool grey) {
     update();
 }
 
+QString ColourBox::Spoken(QAccessible::Text kind) const {
+    return speech_ ? speech_(kind) : QString();
+}
+
+void ColourBox::SpeechChanged() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QString description = Spoken(QAccessible::Description);
+    if (description == toldDescription_) {
+        return;
+    }
+    toldDescription_ = std::move(description);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 QColor ColourBox::DisplayColour() const {
     return ResolveColour(back_, palette());
 }
