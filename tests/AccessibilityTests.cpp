@@ -26,8 +26,11 @@ protected:
         EXPECT_NE(found, nullptr);
         return *found;
     }
+    // The press comes from the event loop, after the screen reader's call
+    // has returned.
     static void Press(QWidget& widget) {
         Interface(widget).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
     }
     static QStringList Actions(QWidget& widget) { return Interface(widget).actionInterface()->actionNames(); }
 };
@@ -96,7 +99,7 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
     EXPECT_EQ(Interface(form1->FleetFrame()).role(), QAccessible::Grouping);
     EXPECT_EQ(Interface(form1->FleetFrame()).text(QAccessible::Name), QStringLiteral("LA FLOTTA"));
 
-    start.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Press(form1->StartButton());
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_TRUE(Interface(form1->StartButton()).state().invisible);
     EXPECT_FALSE(cancel.state().offscreen);
@@ -134,6 +137,28 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
     FireAt(next);
     EXPECT_EQ(told(water), QStringLiteral("mancata"));
     EXPECT_TRUE(told(next).contains(QStringLiteral("Il computer spara su")));
+}
+
+// A press that opens a message box must not hold the screen reader's call
+// for as long as the box stays open: the call returns first.
+TEST_F(ScreenReader, APressReturnsBeforeItActs) {
+    StartWithButton();
+    const QString press = QAccessibleActionInterface::pressAction();
+    Interface(form1->PlayerCell(34)).actionInterface()->doAction(press); // no ship selected
+    EXPECT_TRUE(messages.shown.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
+
+    Interface(form1->ShipOption(3)).actionInterface()->doAction(press);
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form1->Rules().SelectedShip(), 3);
+    // A control locked before its turn comes is not pressed.
+    Interface(form1->ShipOption(0)).actionInterface()->doAction(press);
+    Interface(form1->CancelButton()).actionInterface()->doAction(press);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected) << "option 0 was locked when its press came";
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {

@@ -232,19 +232,24 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceTheKeysMoveTheFocus) {
     }
     EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
 
-    // The option clicked last kept the focus; Tab brings it to the board.
+    // The option clicked last kept the focus; Tab brings it to the board,
+    // on the cell clicked last.
     for (int k = 0; k < 10 && !Focus().startsWith(QStringLiteral("cell")); ++k) {
         Press(Qt::Key_Tab);
     }
-    EXPECT_TRUE(PlayerLabel(1).ShowsFocusMark());
+    EXPECT_EQ(Focus(), QStringLiteral("cell 45"));
+    EXPECT_TRUE(PlayerLabel(45).ShowsFocusMark());
     Press(Qt::Key_Down);
-    EXPECT_TRUE(PlayerLabel(2).ShowsFocusMark());
-    EXPECT_NE(PlayerLabel(2).grab().toImage(), plain);
+    EXPECT_TRUE(PlayerLabel(46).ShowsFocusMark());
+    EXPECT_NE(PlayerLabel(46).grab().toImage(), plain);
     EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
-    // Clicks elsewhere leave the focus and its mark where they are.
+    // A click takes the focus and its mark along, and the arrows go on from there.
     ClickCell(80);
-    EXPECT_EQ(Focus(), QStringLiteral("cell 2"));
-    EXPECT_TRUE(PlayerLabel(2).ShowsFocusMark());
+    EXPECT_EQ(Focus(), QStringLiteral("cell 80"));
+    EXPECT_TRUE(PlayerLabel(80).ShowsFocusMark());
+    EXPECT_FALSE(PlayerLabel(46).ShowsFocusMark());
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 70"));
 }
 
 TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {

@@ -301,6 +301,28 @@ TEST_F(PlayerPlacement, CancelDropsTheSelectionAndItsPreview) {
     EXPECT_TRUE(form1->Rules().PlacedShip(3).placed);
 }
 
+// An option takes clicks on its whole area, beside its caption too, where
+// Qt's own radio button takes them only on its circle and text.
+TEST_F(PlayerPlacement, AnOptionTakesClicksOnItsWholeArea) {
+    OptionButton& frigate = form1->ShipOption(3);
+    ASSERT_EQ(frigate.width(), 129);
+    for (const int x : {64, 119, 128}) {
+        SCOPED_TRACE(x);
+        QTest::mouseClick(&frigate, Qt::LeftButton, {}, QPoint(x, frigate.height() / 2));
+        EXPECT_EQ(form1->Rules().SelectedShip(), 3);
+        Click(form1->CancelButton());
+    }
+    OptionButton& down = form1->VerticalOption();
+    QTest::mouseClick(&down, Qt::LeftButton, {}, QPoint(down.width() - 2, down.height() - 2));
+    EXPECT_FALSE(form1->Rules().Horizontal());
+    // A click beside the caption of an option already selected keeps it so.
+    OptionButton& across = form1->HorizontalOption();
+    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - 2, 2));
+    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - 2, 2));
+    EXPECT_TRUE(across.isChecked());
+    EXPECT_TRUE(form1->Rules().Horizontal());
+}
+
 TEST_F(PlayerPlacement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
     const std::vector<std::vector<Drop>> orders = {
         {{0, 1, true}, {1, 3, true}, {2, 5, true}, {3, 7, true}, {4, 9, true}},

@@ -132,6 +132,25 @@ TEST_F(StartScreen, AfterTheEndTheStillEnabledMenuItemOnlyUncoversTheBoard) {
     EXPECT_EQ(host.ends, 0);
 }
 
+// The headers are disabled text boxes on the window background: white from
+// the first paint, before any pointer has crossed either board.
+TEST_F(StartScreen, HeadersShowTheWindowBackgroundFromTheStart) {
+    const auto expectWhite = [](const BoardControls& board, const char* window) {
+        SCOPED_TRACE(window);
+        for (ColourBox* header : {board.TXTIdendificatore.at(0), board.TXTIdeRiga.at(9)}) {
+            ASSERT_FALSE(header->isEnabled());
+            const QImage shot = header->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(3, shot.height() / 2), QColor(Qt::white))
+                << header->Caption().toStdString();
+        }
+    };
+    StartWithButton();
+    expectWhite(form1->Board(), "player window");
+    PlaceStandardFleet();
+    StartBattle();
+    expectWhite(form1->TheForm2().Board(), "computer window");
+}
+
 TEST_F(StartScreen, HeadersFollowThePointerOverThePlayerBoard) {
     StartWithButton();
     const BoardControls& board = form1->Board();
