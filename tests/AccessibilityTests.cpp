@@ -145,9 +145,9 @@ TEST_F(ScreenReader, APressReturnsBeforeItActs) {
     StartWithButton();
     const QString press = QAccessibleActionInterface::pressAction();
     Interface(form1->PlayerCell(34)).actionInterface()->doAction(press); // no ship selected
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     QCoreApplication::processEvents();
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
 
     Interface(form1->ShipOption(3)).actionInterface()->doAction(press);

@@ -148,7 +148,7 @@ TEST_F(StartScreen, HeadersShowTheWindowBackgroundFromTheStart) {
     expectWhite(form1->Board(), "player window");
     PlaceStandardFleet();
     StartBattle();
-    expectWhite(form1->TheForm2().Board(), "computer window");
+    expectWhite(TheForm2().Board(), "computer window");
 }
 
 TEST_F(StartScreen, HeadersFollowThePointerOverThePlayerBoard) {
