@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     }
     static QAccessibleInterface& Interface(QWidget& widget) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
@@ -105,7 +105,7 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
     EXPECT_FALSE(cancel.state().offscreen);
     EXPECT_EQ(cancel.text(QAccessible::Name), QStringLiteral("Annulla"));
     EXPECT_FALSE(Interface(form1->FleetFrame()).state().offscreen);
-    EXPECT_EQ(Interface(form1->TheForm2()).role(), QAccessible::Window);
+    EXPECT_EQ(Interface(TheForm2()).role(), QAccessible::Window);
 }
 
 // The focus stays on the computer's board: the cell fired at tells the
@@ -115,9 +115,9 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
     StartWithButton();
     PlaceStandardFleet();
     StartBattle();
-    const Form2& computer = form1->TheForm2();
+    const Form2& computer = TheForm2();
     int water = 1;
-    while (shared.ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
+    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
         ++water;
     }
     FireAt(water);
@@ -131,7 +131,7 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
         told(water),
         QStringLiteral("mancata. Il computer spara su %1: %2").arg(reply, speech::ShotState(news.replyHit)));
     int next = water + 1;
-    while (shared.ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
+    while (Shared().ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
         ++next;
     }
     FireAt(next);
@@ -145,9 +145,9 @@ TEST_F(ScreenReader, APressReturnsBeforeItActs) {
     StartWithButton();
     const QString press = QAccessibleActionInterface::pressAction();
     Interface(form1->PlayerCell(34)).actionInterface()->doAction(press); // no ship selected
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     QCoreApplication::processEvents();
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
 
     Interface(form1->ShipOption(3)).actionInterface()->doAction(press);
@@ -195,7 +195,7 @@ TEST_F(ScreenReader, EachTurnIsAnnounced) {
     }
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordDescriptions);
     StartWithButton();
-    form1->TheForm2(); // its board is described once as it is built
+    TheForm2(); // its board is described once as it is built
     described.clear();
     Place(1, 34, true);
     EXPECT_EQ(described, (std::vector<QObject*>{&form1->PlayerCell(34), &form1->PlayerCell(44),
@@ -209,7 +209,7 @@ TEST_F(ScreenReader, EachTurnIsAnnounced) {
     random.script = {0.0F}; // the computer's search hits cell 1
     described.clear();
     FireAt(12);
-    const IndexedLabel* target = form1->TheForm2().Board().LBLCella.at(12);
+    const IndexedLabel* target = TheForm2().Board().LBLCella.at(12);
     ASSERT_FALSE(described.empty());
     // The computer's reply is described on the player's board, then the cell
     // fired at tells the whole turn, once.

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     }
     // A key pressed and released on the active window, through the platform's
     // input queue: shortcuts, Tab and the focus widget see it as a player's.
@@ -106,7 +106,7 @@ TEST_F(Keyboard, TheEndScreenLeavesOnlyFineToTheKeys) {
         EXPECT_EQ(stop, QStringLiteral("Fine"));
     }
     Press(Qt::Key_Enter);
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
@@ -138,7 +138,7 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     for (const int cell : {22, 32, 42}) {
         EXPECT_EQ(CellColour(cell), ship) << cell;
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     // The focus stays on the cell, which tells the ship now; Tab is the next
     // ship to place, and Shift+Tab the board again.
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
@@ -199,7 +199,7 @@ TEST_F(Keyboard, ReturnAndEnterClickTheFocusedButton) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         OpenNewGame();
         form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
         Press(key);
         EXPECT_FALSE(form1->Splash().isVisible());
         PlaceStandardFleet();
@@ -213,7 +213,7 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     StartWithButton();
     PlaceStandardFleet();
     StartBattle();
-    Form2& computer = form1->TheForm2();
+    Form2& computer = TheForm2();
     computer.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     // The board is the window's one Tab stop.
@@ -222,12 +222,12 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     Press(Qt::Key_Right);
     Press(Qt::Key_Down);
     ASSERT_EQ(Focus(), QStringLiteral("cell 12"));
-    const bool hit = shared.ComputerGrid.at(12).shipNumber != 0;
+    const bool hit = Shared().ComputerGrid.at(12).shipNumber != 0;
     Press(Qt::Key_Return);
     EXPECT_EQ(computer.Rules().PlayerShots(), 1);
     EXPECT_EQ(ComputerCellColour(12), PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
     // The computer has answered: the turn is the player's again.
-    EXPECT_TRUE(shared.PlayerTurn);
+    EXPECT_TRUE(Shared().PlayerTurn);
     // A held key fires once.
     Press(Qt::Key_Down);
     QTest::keyPress(computer.windowHandle(), Qt::Key_Space);
@@ -320,7 +320,7 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
     ASSERT_EQ(Focus(), QStringLiteral("Ok"));
     Press(Qt::Key_Return);
 
-    Form2& computer = form1->TheForm2();
+    Form2& computer = TheForm2();
     ASSERT_EQ(QApplication::activeWindow(), &computer) << "Ok opens the battle with the keys on its board";
     ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
     for (const auto& ship : computer.Rules().Fleet().Cells()) {
@@ -331,12 +331,12 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
             }
         }
     }
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Complimenti, hai vinto in 17 colpi"));
-    EXPECT_EQ(QApplication::activeWindow(), form1.get());
+    EXPECT_EQ(QApplication::activeWindow(), form1);
     EXPECT_EQ(Focus(), QStringLiteral("Fine"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Cover.h"
+#include "toolkit/Text.h"
 #include "toolkit/Twips.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ QString StripName(int /*k*/) {
 ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view text) {
     auto* header = new ColourBox(window, ColourBox::Border::Sunken);
     header->setGeometry(twips::ToPixels(place));
-    header->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    header->SetCaption(Text(text));
     header->SetBackColour(WindowBackgroundColour);
     // Headers are disabled text boxes: they show, but take no input.
     header->SetGreyCaption(true);
