@@ -170,7 +170,7 @@ TEST_F(Keyboard, SpaceDropsTheShipOnTheFocusCellItWasChosenOver) {
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
     Press(Qt::Key_Space);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(form1->Rules().PlacedShip(2).cells, (std::array<CellIndex, 5>{1, 11, 21, 0, 0}));
 }
 
