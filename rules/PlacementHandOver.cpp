@@ -8,10 +8,11 @@ void Placement::ConfirmFleet() {
 }
 
 void Placement::CMDOk_Click() {
+    // First, so that the window shows every control as the battle has it.
+    battleStarted = true;
     SetControl(screen_.okEnabled, false);
     computer_.ShowComputerWindow();
     SetControl(screen_.moveMenuEnabled, false);
-    battleStarted = true;
     shared_.PlayerTurn = true;
     CommitFleetToGrid();
     ResetFleetStatus();
