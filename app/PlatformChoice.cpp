@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QtGlobal>
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace {
@@ -94,14 +95,14 @@ std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
             return std::nullopt;
         }
     }
-    for (const Candidate& candidate : candidates_) {
-        if (candidate.HasDisplay()) {
-            const bool misnamed = platform_plugins::DebianPackage(candidate.name).isEmpty();
-            return Refusal{MissingPlugin(candidate),
-                           misnamed && origin_ == "-platform" ? kUsageError : kCannotStart};
-        }
+    // None can: the first one whose display is named lacks its plugin.
+    const auto named = std::find_if(candidates_.cbegin(), candidates_.cend(),
+                                    [](const Candidate& candidate) { return candidate.HasDisplay(); });
+    if (named == candidates_.cend()) {
+        return Refusal{NoDisplay(), kCannotStart};
     }
-    return Refusal{NoDisplay(), kCannotStart};
+    const bool misnamed = platform_plugins::DebianPackage(named->name).isEmpty();
+    return Refusal{MissingPlugin(*named), misnamed && origin_ == "-platform" ? kUsageError : kCannotStart};
 }
 
 QString PlatformChoice::MissingPlugin(const Candidate& candidate) const {
@@ -170,10 +171,11 @@ QString PlatformChoice::ExplainFailure(const QString& fatal) const {
 }
 
 QByteArray PlatformChoice::FirstName() const {
-    for (const Candidate& candidate : candidates_) {
-        if (candidate.plugin && candidate.HasDisplay()) {
-            return candidate.name;
-        }
+    const auto started =
+        std::find_if(candidates_.cbegin(), candidates_.cend(),
+                     [](const Candidate& candidate) { return candidate.plugin && candidate.HasDisplay(); });
+    if (started != candidates_.cend()) {
+        return started->name;
     }
     return candidates_.isEmpty() ? QByteArray() : candidates_.constFirst().name;
 }

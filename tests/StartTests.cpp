@@ -3,6 +3,7 @@
 #include "app/Printable.h"
 #include "app/QtArguments.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -13,11 +14,10 @@ namespace {
 QtArguments Read(std::initializer_list<const char*> arguments) {
     std::vector<std::string> storage{"divar-evoduru"};
     storage.insert(storage.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : storage) {
-        argv.push_back(argument.data());
-    }
-    return QtArguments(static_cast<int>(argv.size()), argv.data());
+    std::vector<char*> argv(storage.size());
+    std::transform(storage.begin(), storage.end(), argv.begin(),
+                   [](std::string& argument) { return argument.data(); });
+    return {static_cast<int>(argv.size()), argv.data()};
 }
 
 std::string Left(const QtArguments& arguments) {
@@ -73,20 +73,20 @@ TEST(Printable, EscapesWhatATerminalWouldObey) {
     };
     const Case cases[] = {
         {"plain :0", "plain :0"},
-        {"\x1b[31mred", "\\e[31mred"},
-        {"two\nlines\ttab\r\x07", "two\\nlines\\ttab\\r\\x07"},
-        {"back\\slash", "back\\\\slash"},
-        {"\x7f", "\\x7f"},
+        {"\x1b[31mred", R"(\e[31mred)"},
+        {"two\nlines\ttab\r\x07", R"(two\nlines\ttab\r\x07)"},
+        {R"(back\slash)", R"(back\\slash)"},
+        {"\x7f", R"(\x7f)"},
         {"caff\xc3\xa8", "caff\xc3\xa8"}, // UTF-8 text stays as it is
         {"\xc2\x9b"
          "31m",
-         "\\x9b31m"}, // a C1 control in UTF-8
+         R"(\x9b31m)"}, // a C1 control in UTF-8
         {"abc\xe2\x80\xae"
          "def",
-         "abc\\u202edef"}, // right-to-left override
+         R"(abc\u202edef)"}, // right-to-left override
         {"\xff\x01"
          "x",
-         "\\xff\\x01x"}, // not UTF-8: byte by byte
+         R"(\xff\x01x)"}, // not UTF-8: byte by byte
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Printable(c.input).toStdString(), c.printed) << c.input.toStdString();
