@@ -57,8 +57,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     // Layout (Form1.cpp).
     void BuildControls();
     void BuildFleetFrame(QWidget* client);

@@ -4,25 +4,11 @@
 
 #include <algorithm>
 
-namespace {
-
-// Changes made before a window is attached go nowhere.
-class NoView final : public PlayerView {
-public:
-    void CellChanged(CellIndex /*cell*/) override {}
-    void HeadersChanged() override {}
-    void ControlsChanged() override {}
-    void FleetStatusChanged() override {}
-};
-NoView noView;
-
-} // namespace
-
 Placement::Placement(Module1& shared, GameHost& host, ComputerSide& computer)
     : shared_(shared)
     , host_(host)
     , computer_(computer)
-    , view_(&noView) {
+    , view_(&NoView<PlayerView>()) {
     Form_Load();
 }
 
@@ -104,9 +90,7 @@ int Placement::ShipOn(CellIndex cell) const {
 }
 
 void Placement::PaintCell(int cell, Colour colour) {
-    Colour& shown = screen_.cellColour.at(Slot(cell));
-    if (shown != colour) {
-        shown = colour;
+    if (screen_.PaintCell(cell, colour)) {
         view_->CellChanged(static_cast<CellIndex>(cell));
     }
 }
@@ -161,15 +145,8 @@ void Placement::SplitCellIndex(CellIndex n) {
     cellRow = at.row;
 }
 
-void Placement::PaintHeaders(Colour colour) {
-    screen_.columnHeader.fill(colour);
-    screen_.rowHeader.fill(colour);
-}
-
 void Placement::HighlightHeaders() {
-    PaintHeaders(PaletteColour(PaletteEntry::Header));
-    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
-    screen_.columnHeader.at(Slot(cellColumn - 1)) = highlight;
-    screen_.rowHeader.at(Slot(cellRow - 1)) = highlight;
+    screen_.HighlightHeaders({cellColumn, cellRow}, PaletteColour(PaletteEntry::Header),
+                             PaletteColour(PaletteEntry::HeaderHighlight));
     view_->HeadersChanged();
 }

@@ -16,7 +16,7 @@ void Placement::CMDOk_Click() {
     CommitFleetToGrid();
     ResetFleetStatus();
     // Removes the last header highlight of the placement.
-    PaintHeaders(PaletteColour(PaletteEntry::Header));
+    screen_.PaintHeaders(PaletteColour(PaletteEntry::Header));
     view_->HeadersChanged();
 }
 
