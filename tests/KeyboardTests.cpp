@@ -155,6 +155,25 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     EXPECT_EQ(Focus(), QStringLiteral("cell 100"));
 }
 
+// Tab has walked the start screen once, through the board, before a ship is
+// chosen: back on the same focus cell there is no move onto a new cell, and
+// Space still drops the ship where it fits.
+TEST_F(Keyboard, SpaceDropsTheShipOnTheFocusCellItWasChosenOver) {
+    Press(Qt::Key_Return);
+    TabStops(8); // once around, through cell 1
+    ASSERT_EQ(Focus(), QStringLiteral("Sottomarino"));
+    ASSERT_EQ(form1->Rules().LastSeenCell(), 1);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), QStringLiteral("CacciaTorpediniere"));
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(form1->Rules().PlacedShip(2).cells, (std::array<CellIndex, 5>{1, 11, 21, 0, 0}));
+}
+
 TEST_F(Keyboard, OptionsAndOrientationFollowTheirKeys) {
     Press(Qt::Key_Return);
     Press(Qt::Key_Tab);
