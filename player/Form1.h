@@ -70,7 +70,8 @@ private:
     // PlayerView: what the rules changed, shown (Form1View.cpp).
     void CellChanged(CellIndex cell) override;
     void HeadersChanged() override;
-    void ControlsChanged() override;
+    void ControlChanged(Control control, int ship) override;
+    void ShowSplash();
     void FleetStatusChanged() override;
     void ShowEverything();
 

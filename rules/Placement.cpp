@@ -32,8 +32,8 @@ void Placement::PressStartButton() {
 }
 
 void Placement::CMDIncomincia_Click() {
-    SetControl(screen_.splashVisible, false);
-    SetControl(screen_.startButtonVisible, false);
+    SetControl(screen_.splashVisible, false, Control::Splash);
+    SetControl(screen_.startButtonVisible, false, Control::Splash);
     // At the end of the game the same button reads "Fine" and ends the program.
     if (screen_.endScreen) {
         host_.EndProgram();
@@ -47,9 +47,9 @@ void Placement::ChooseNewGame() {
 }
 
 void Placement::MNTNuova_Click() {
-    SetControl(screen_.splashVisible, false);
-    SetControl(screen_.startButtonVisible, false);
-    SetControl(screen_.newGameItemEnabled, false);
+    SetControl(screen_.splashVisible, false, Control::Splash);
+    SetControl(screen_.startButtonVisible, false, Control::Splash);
+    SetControl(screen_.newGameItemEnabled, false, Control::NewGameItem);
 }
 
 void Placement::ChooseExit() {
@@ -78,7 +78,7 @@ void Placement::ShowEnd() {
     screen_.startButtonVisible = true;
     screen_.startCaption = EndCaption;
     screen_.endScreen = true;
-    view_->ControlsChanged();
+    view_->ControlChanged(Control::Splash, 0);
 }
 
 int Placement::ShipOn(CellIndex cell) const {
@@ -101,14 +101,14 @@ void Placement::SetShipOptionValue(int ship, bool value) {
         return; // an option already selected raises no Click
     }
     shown = value;
-    view_->ControlsChanged();
+    view_->ControlChanged(Control::ShipOption, ship);
     if (value) {
         OPTNave_Click(ship);
     }
 }
 
 void Placement::SetShipOptionEnabled(int ship, bool enabled) {
-    SetControl(screen_.shipOption.at(Slot(ship)).enabled, enabled);
+    SetControl(screen_.shipOption.at(Slot(ship)).enabled, enabled, Control::ShipOption, ship);
 }
 
 void Placement::SetOrientationValue(OptionState& option, bool value) {
@@ -121,7 +121,7 @@ void Placement::SetOrientationValue(OptionState& option, bool value) {
     if (value) {
         (across ? screen_.verticalOption : screen_.horizontalOption).value = false;
     }
-    view_->ControlsChanged();
+    view_->ControlChanged(Control::Orientation, 0);
     if (value) {
         if (across) {
             OPTOrizzontale_Click();
@@ -131,10 +131,10 @@ void Placement::SetOrientationValue(OptionState& option, bool value) {
     }
 }
 
-void Placement::SetControl(bool& control, bool value) {
-    if (control != value) {
-        control = value;
-        view_->ControlsChanged();
+void Placement::SetControl(bool& shown, bool value, Control control, int ship) {
+    if (shown != value) {
+        shown = value;
+        view_->ControlChanged(control, ship);
     }
 }
 

@@ -137,7 +137,8 @@ private:
     void SetShipOptionValue(int ship, bool value);
     void SetShipOptionEnabled(int ship, bool enabled);
     void SetOrientationValue(OptionState& option, bool value);
-    void SetControl(bool& control, bool value);
+    // Sets what the control shows and, if that changed, tells the window.
+    void SetControl(bool& shown, bool value, Control control, int ship = 0);
 
     [[nodiscard]] Colour PaletteColour(int entry) const { return shared_.PaletteColour(entry); }
     [[nodiscard]] bool Covered() const { return screen_.splashVisible; }

@@ -56,6 +56,11 @@ struct PlayerScreen : BoardScreen {
     std::array<bool, ShipNumberSlots> sunkMarker{};
 };
 
+// The player window's controls, as a change names them. The orientation
+// options share their frame and change together; the start button and its
+// caption lie on the splash and come and go with it.
+enum class Control { ShipOption, MoveShipItem, Orientation, Cancel, Ok, MoveMenu, NewGameItem, Splash };
+
 // The player window, told what changed. Each call names what to render again
 // from the screen; the calls come in the order the game makes its changes, so
 // a message box that follows finds the window up to date.
@@ -63,8 +68,9 @@ class PlayerView {
 public:
     virtual void CellChanged(CellIndex /*cell*/) {}
     virtual void HeadersChanged() {}
-    // Options, buttons, menus, the splash and the start button.
-    virtual void ControlsChanged() {}
+    // ship: the index of the ship option or of the item of "Modifica
+    // Posizione"; 0 for the other controls.
+    virtual void ControlChanged(Control /*control*/, int /*ship*/) {}
     // Status squares and sunk markers.
     virtual void FleetStatusChanged() {}
 

@@ -36,7 +36,6 @@ protected:
     }
     void CellChanged(CellIndex cell) override { log.push_back("player cell " + std::to_string(cell)); }
     void HeadersChanged() override {}
-    void ControlsChanged() override {}
     void FleetStatusChanged() override { log.emplace_back("player status"); }
 
     void Fire(int cell) { Computer().FireAt(static_cast<CellIndex>(cell)); }
