@@ -221,16 +221,16 @@ void Form1::ConnectEvents() {
         // their state again.
         connect(OPTNave.at(Slot(i)), &OptionButton::Click, this, [this, i] {
             placement.ChooseShip(i);
-            ControlsChanged();
+            ControlChanged(Control::ShipOption, i);
         });
     }
     connect(OPTOrizzontale, &OptionButton::Click, this, [this] {
         placement.ChooseOrientation(true);
-        ControlsChanged();
+        ControlChanged(Control::Orientation, 0);
     });
     connect(OPTVerticale, &OptionButton::Click, this, [this] {
         placement.ChooseOrientation(false);
-        ControlsChanged();
+        ControlChanged(Control::Orientation, 0);
     });
     connect(CMDannulla, &QPushButton::clicked, this, [this] { placement.Cancel(); });
     connect(CMDOk, &QPushButton::clicked, this, [this] { placement.ConfirmFleet(); });
