@@ -7,11 +7,12 @@
 #include "model/Module1.h"
 #include "model/Random.h"
 #include "player/Form1.h"
+#include "toolkit/FitMemory.h"
 #include "toolkit/GameLook.h"
-#include "toolkit/Pictures.h"
 #include "toolkit/QtPlatform.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -51,11 +52,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The splash is the first thing shown: its decode runs while the
-    // windows are built.
-    pictures::StartDecodingSplash();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
     look::Apply();
+    // What the fonts installed here need, measured at the first start only.
+    look::RememberFitsIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                         QStringLiteral("/caption-fits"));
 
     Module1 shared;
     QtMessageBoxes messages;

@@ -1,5 +1,11 @@
 #include "AssetNames.h"
 
+#include <cstdint>
+
+// SplashPixels.S
+extern "C" const unsigned char evoduru_splash_ppm[];
+extern "C" const std::uint64_t evoduru_splash_ppm_size;
+
 namespace assets {
 
 namespace {
@@ -9,6 +15,10 @@ bool isShipNumber(int shipNumber) {
 }
 
 } // namespace
+
+std::span<const unsigned char> splashPpm() {
+    return {evoduru_splash_ppm, static_cast<std::size_t>(evoduru_splash_ppm_size)};
+}
 
 QString shipPicture(int shipNumber) {
     if (!isShipNumber(shipNumber)) {

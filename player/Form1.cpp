@@ -196,7 +196,7 @@ void Form1::BuildSplash(QWidget* client) {
     // Larger than the client area: it covers the whole window and is clipped.
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
-    PTCSfondo->SetPicture(pictures::Splash());
+    PTCSfondo->SetPicture(pictures::DrawSplash);
     PTCSfondo->setAccessibleName(QStringLiteral("Nave ormeggiata in porto"));
     PTCSfondo->raise();
     CMDIncomincia = new QPushButton(QStringLiteral("Inizia una nuova partita"), PTCSfondo);

@@ -80,9 +80,18 @@ void ColourBox::SetCaption(const QString& caption) {
 }
 
 void ColourBox::SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled) {
+    drawPicture_ = nullptr;
     picture_ = normal;
     picture2x_ = QPixmap();
     fetchPicture2x_ = std::move(fetchDoubled);
+    update();
+}
+
+void ColourBox::SetPicture(PictureDrawing draw) {
+    picture_ = QPixmap();
+    picture2x_ = QPixmap();
+    fetchPicture2x_ = nullptr;
+    drawPicture_ = std::move(draw);
     update();
 }
 
@@ -139,6 +148,11 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         }
         painter.drawPixmap(inside.topLeft(), scaled ? picture2x_ : picture_);
+        painter.restore();
+    } else if (drawPicture_) {
+        painter.save();
+        painter.setClipRect(inside);
+        drawPicture_(painter, inside.topLeft());
         painter.restore();
     }
 

@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <utility>
+
+class QPainter;
 
 // A box that paints its background colour, an optional picture at its
 // natural size from the top-left corner (clipped to the box), an optional
@@ -36,7 +39,12 @@ public:
     // logical area. It is fetched on the first paint that needs it: at 100 %
     // it is never decoded.
     void SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled = {});
-    [[nodiscard]] bool HasPicture() const { return !picture_.isNull(); }
+    // A picture drawn by the function given, from the top-left corner
+    // passed, rather than kept as a pixmap: the splash, drawn straight from
+    // the program's own data.
+    using PictureDrawing = std::function<void(QPainter&, QPoint)>;
+    void SetPicture(PictureDrawing draw);
+    [[nodiscard]] bool HasPicture() const { return !picture_.isNull() || drawPicture_ != nullptr; }
 
     // Disabled text boxes draw their caption in the grey text colour.
     void SetGreyCaption(bool grey);
@@ -67,6 +75,7 @@ private:
     QPixmap picture_;
     QPixmap picture2x_;
     std::function<QPixmap()> fetchPicture2x_;
+    PictureDrawing drawPicture_;
     bool greyCaption_ = false;
     Speech speech_;
     QString toldDescription_; // the last one a listening screen reader heard of

@@ -7,6 +7,7 @@
 
 #include "Painters.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QString>
@@ -34,6 +35,21 @@ bool saveBothSizes(const QDir& folder, const QString& name, const std::function<
     return ok;
 }
 
+// The splash as the player sees it: the harbour photograph as it came out of its JPEG at quality 90 (the
+// picture the game has always shown, its compression included), cut to the 521 x 409 pixels of the box
+// that shows it, in raw 24-bit pixels (a binary PPM) that the game draws straight from its own data.
+bool saveSplash(const QDir& folder) {
+    QByteArray compressed;
+    QBuffer buffer(&compressed);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paintSplash().convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 90)) {
+        std::fprintf(stderr, "make_assets: could not compress the splash\n");
+        return false;
+    }
+    const QImage shown = QImage::fromData(compressed, "JPG").copy(0, 0, 521, 409);
+    return save(shown.convertToFormat(QImage::Format_RGB888), folder, "splash.ppm", "PPM");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,7 +64,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    bool ok = save(paintSplash().convertToFormat(QImage::Format_RGB32), folder, "splash.jpg", "JPG", 90);
+    bool ok = saveSplash(folder);
     for (int ship = 1; ship <= 5; ++ship) {
         ok &= saveBothSizes(folder, QStringLiteral("ship%1").arg(ship),
                             [ship](int scale) { return drawShipPicture(ship, scale); });
