@@ -176,7 +176,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         const ShipPicturePlace& place = ShipPicturePlaces.at(Slot(n - 1));
         ColourBox* picture = makePicture(place.inFrame, {place.left, place.top, 770, 380});
         picture->SetBackColour(WindowBackgroundColour);
-        picture->SetPicture(pictures::Ship(n), [n] { return pictures::Ship2x(n); });
+        picture->SetPicture([n] { return pictures::Ship(n); }, [n] { return pictures::Ship2x(n); });
         picture->setAccessibleName(speech::ShipPictureName(n));
         Picture1.at(place.index) = picture;
     }
@@ -184,7 +184,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         const MarkerPlace& place = MarkerPlaces.at(Slot(i));
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
-        marker->SetPicture(pictures::SunkMarker(), pictures::SunkMarker2x);
+        marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
         marker->setAccessibleName(speech::SunkMarkerName(i + 1));
         marker->raise();
         marker->hide();

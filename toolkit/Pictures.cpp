@@ -2,7 +2,9 @@
 
 #include "assets/AssetNames.h"
 #include "model/Ships.h"
+#include "toolkit/RawPicture.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -15,10 +17,26 @@
 namespace pictures {
 namespace {
 
+// A BMP or PNG of the game's resources, read by Qt's own reader for the
+// format its name gives. Left to guess, the reader would first load every
+// image plugin installed to ask whether it knows the file.
 QPixmap Load(const QString& path) {
-    QPixmap picture(path);
+    QImageReader reader(path, path.endsWith(QLatin1String(".png")) ? "png" : "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap picture = QPixmap::fromImage(reader.read());
     Q_ASSERT_X(!picture.isNull(), "pictures", qPrintable(path));
     return picture;
+}
+
+// A window icon from its raw pixels, at 16 and 32 px.
+QIcon RawIcon(std::span<const unsigned char> (*pam)(int size)) {
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        const QImage pixels = OverRawPicture(pam(size));
+        Q_ASSERT_X(pixels.width() == size, "pictures", "a window icon's pixels");
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
+    return icon;
 }
 
 const QPixmap& Cached(const QString& path, QPixmap& slot) {
@@ -38,39 +56,6 @@ std::array<QPixmap, ShipNumberSlots>& Ship2xSlots() {
     return cache;
 }
 
-// The pixels of a binary PPM of 24-bit pixels ("P6", width, height, 255,
-// each followed by one blank), read-only over its bytes; null when it is none.
-QImage OverPpm(std::span<const unsigned char> ppm) {
-    std::size_t at = 0;
-    const auto blank = [&] {
-        return at < ppm.size() && (ppm[at] == ' ' || ppm[at] == '\n');
-    };
-    const auto number = [&] {
-        while (blank()) {
-            ++at;
-        }
-        int value = 0;
-        for (; at < ppm.size() && ppm[at] >= '0' && ppm[at] <= '9' && value < 100000; ++at) {
-            value = value * 10 + (ppm[at] - '0');
-        }
-        return value;
-    };
-    if (ppm.size() < 2 || ppm[0] != 'P' || ppm[1] != '6') {
-        return {};
-    }
-    at = 2;
-    const int width = number();
-    const int height = number();
-    const int maximum = number();
-    const std::size_t bytesPerLine = static_cast<std::size_t>(width) * 3;
-    if (width <= 0 || height <= 0 || maximum != 255 || !blank() ||
-        ppm.size() - at - 1 < bytesPerLine * static_cast<std::size_t>(height)) {
-        return {};
-    }
-    return {ppm.subspan(at + 1).data(), width, height, static_cast<qsizetype>(bytesPerLine),
-            QImage::Format_RGB888};
-}
-
 // Hands the whole pages between the two addresses back to the system. They
 // are the program's own read-only data: the system drops them from this
 // process and maps them again from the file when they are read again.
@@ -88,7 +73,7 @@ void HandBack(const uchar* from, const uchar* to) {
 } // namespace
 
 const QImage& Splash() {
-    static const QImage picture = OverPpm(assets::splashPpm());
+    static const QImage picture = OverRawPicture(assets::splashPpm());
     Q_ASSERT_X(!picture.isNull(), "pictures", "the splash's pixels");
     return picture;
 }
@@ -127,17 +112,11 @@ const QPixmap& SunkMarker2x() {
 }
 
 QIcon PlayerIcon() {
-    QIcon icon;
-    icon.addFile(QString::fromLatin1(assets::playerIcon16), QSize(16, 16));
-    icon.addFile(QString::fromLatin1(assets::playerIcon32), QSize(32, 32));
-    return icon;
+    return RawIcon(assets::playerIconPam);
 }
 
 QIcon ComputerIcon() {
-    QIcon icon;
-    icon.addFile(QString::fromLatin1(assets::computerIcon16), QSize(16, 16));
-    icon.addFile(QString::fromLatin1(assets::computerIcon32), QSize(32, 32));
-    return icon;
+    return RawIcon(assets::computerIconPam);
 }
 
 } // namespace pictures

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -50,6 +51,29 @@ bool saveSplash(const QDir& folder) {
     return save(shown.convertToFormat(QImage::Format_RGB888), folder, "splash.ppm", "PPM");
 }
 
+// A window icon as the window shows it: raw 32-bit pixels with alpha, a PAM of TUPLTYPE RGB_ALPHA.
+bool saveRawIcon(const QImage& icon, const QDir& folder, const QString& name) {
+    const QImage pixels = icon.convertToFormat(QImage::Format_RGBA8888);
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    const QByteArray header =
+        QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .toLatin1();
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(header) == header.size();
+    for (int y = 0; ok && y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const char*>(pixels.constScanLine(y));
+        ok = file.write(line, qint64{pixels.width()} * 4) == qint64{pixels.width()} * 4;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "make_assets: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s (%d x %d)\n", qPrintable(path), pixels.width(), pixels.height());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -70,11 +94,13 @@ int main(int argc, char* argv[]) {
                             [ship](int scale) { return drawShipPicture(ship, scale); });
     }
     ok &= saveBothSizes(folder, QStringLiteral("marker"), drawMarker);
+    // The player's icons in PNG are the desktop's; the windows show the raw ones.
     for (int size : {16, 32, 48, 256}) {
         ok &= save(drawPlayerIcon(size), folder, QStringLiteral("icon-player-%1.png").arg(size), "PNG");
     }
     for (int size : {16, 32}) {
-        ok &= save(drawComputerIcon(size), folder, QStringLiteral("icon-computer-%1.png").arg(size), "PNG");
+        ok &= saveRawIcon(drawPlayerIcon(size), folder, QStringLiteral("icon-player-%1.pam").arg(size));
+        ok &= saveRawIcon(drawComputerIcon(size), folder, QStringLiteral("icon-computer-%1.pam").arg(size));
     }
     return ok ? 0 : 1;
 }
