@@ -28,8 +28,8 @@ constexpr std::array<TwipsRect, FleetSize> MarkerPlaces = {{
 
 } // namespace
 
-Form2::Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player)
-    : battle(shared, random, host, player) {
+Form2::Form2(Battle& battle)
+    : battle(battle) {
     setWindowTitle(QStringLiteral("Navi Computer"));
     setWindowIcon(pictures::ComputerIcon());
     const QRect place = twips::ToPixels(WindowPlace);

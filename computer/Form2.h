@@ -1,11 +1,7 @@
 #pragma once
 
-#include "model/Module1.h"
-#include "model/Random.h"
 #include "rules/Battle.h"
-#include "rules/BattleLinks.h"
 #include "rules/ComputerScreen.h"
-#include "rules/GameHost.h"
 #include "toolkit/BoardControls.h"
 
 #include <QWidget>
@@ -14,17 +10,15 @@
 class FrameBox;
 
 // The computer window, "Navi Computer": the computer's board, at which the
-// player fires, and the status of the computer's fleet. Creating it is its
-// load: the battle rules lay out the computer's fleet and set the counters.
-// It forwards the player's shots to the battle and shows what it says.
+// player fires, and the status of the computer's fleet: a view of the
+// battle, built as soon as the game has created it (hidden, until "Ok"). It
+// forwards the player's shots to the battle and shows what it says.
 class Form2 final : public QWidget, private ComputerView {
     Q_OBJECT
 public:
-    Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player);
+    explicit Form2(Battle& battle);
 
     [[nodiscard]] const Battle& Rules() const { return battle; }
-    // "Ok": the battle begins on this window.
-    void ShowBattle() { battle.ShowWindow(); }
 
     // The board and the fleet status, for the battle's own pictures and tests.
     [[nodiscard]] const BoardControls& Board() const { return board; }
@@ -37,8 +31,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     void BuildControls();
     // The cell just fired at tells the whole turn: its result, a sinking, and
     // the computer's reply on the other window, which a screen reader
@@ -54,7 +46,7 @@ private:
     void MarkersChanged() override;
     void VisibilityChanged() override;
 
-    Battle battle;
+    Battle& battle;
 
     BoardControls board;
     FrameBox* FRMSituazione = nullptr;

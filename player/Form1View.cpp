@@ -30,7 +30,14 @@ void Form1::ShowEverything() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         CellChanged(static_cast<CellIndex>(cell));
     }
-    ControlsChanged();
+    for (int i = 0; i < FleetSize; ++i) {
+        ControlChanged(Control::ShipOption, i);
+        ControlChanged(Control::MoveShipItem, i);
+    }
+    for (const Control control : {Control::Orientation, Control::Cancel, Control::Ok, Control::MoveMenu,
+                                  Control::NewGameItem, Control::Splash}) {
+        ControlChanged(control, 0);
+    }
     FleetStatusChanged();
 }
 
@@ -47,19 +54,40 @@ void Form1::HeadersChanged() {
     board.ShowHeaders(placement.Screen().columnHeader, placement.Screen().rowHeader);
 }
 
-void Form1::ControlsChanged() {
+void Form1::ControlChanged(Control control, int ship) {
     const PlayerScreen& screen = placement.Screen();
-    for (int i = 0; i < FleetSize; ++i) {
-        ShowOption(*OPTNave.at(Slot(i)), screen.shipOption.at(Slot(i)));
-        EDTNave.at(Slot(i))->setEnabled(screen.moveItemEnabled.at(Slot(i)));
+    switch (control) {
+    case Control::ShipOption:
+        ShowOption(*OPTNave.at(Slot(ship)), screen.shipOption.at(Slot(ship)));
+        break;
+    case Control::MoveShipItem:
+        EDTNave.at(Slot(ship))->setEnabled(screen.moveItemEnabled.at(Slot(ship)));
+        break;
+    case Control::Orientation:
+        ShowOption(*OPTOrizzontale, screen.horizontalOption);
+        ShowOption(*OPTVerticale, screen.verticalOption);
+        break;
+    case Control::Cancel:
+        CMDannulla->setEnabled(screen.cancelEnabled);
+        break;
+    case Control::Ok:
+        CMDOk->setEnabled(screen.okEnabled);
+        break;
+    case Control::MoveMenu:
+        EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
+        break;
+    case Control::NewGameItem:
+        MNTNuova->setEnabled(screen.newGameItemEnabled);
+        break;
+    case Control::Splash:
+        ShowSplash();
+        break;
     }
-    ShowOption(*OPTOrizzontale, screen.horizontalOption);
-    ShowOption(*OPTVerticale, screen.verticalOption);
-    CMDannulla->setEnabled(screen.cancelEnabled);
-    CMDOk->setEnabled(screen.okEnabled);
-    EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
-    MNTNuova->setEnabled(screen.newGameItemEnabled);
-    const bool endComes = screen.splashVisible && PTCSfondo->isHidden() && screen.startCaption == "Fine";
+}
+
+void Form1::ShowSplash() {
+    const PlayerScreen& screen = placement.Screen();
+    const bool endComes = screen.endScreen && PTCSfondo->isHidden();
     PTCSfondo->setVisible(screen.splashVisible);
     CMDIncomincia->setVisible(screen.startButtonVisible);
     const QString caption = QString::fromStdString(screen.startCaption);
@@ -75,15 +103,14 @@ void Form1::ControlsChanged() {
 
 void Form1::FleetStatusChanged() {
     const PlayerScreen& screen = placement.Screen();
-    const Colour red = shared.PaletteColour(PaletteEntry::Red);
-    const Colour intact = shared.PaletteColour(PaletteEntry::FleetStatus);
     for (int n = 1; n <= FleetSize; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
-            const Colour colour = screen.statusSquare.at(Slot(n)).at(Slot(k));
             ColourBox& square = StatusSquare(n, k);
-            square.SetBackColour(colour);
-            if (colour == red || colour == intact) {
-                Describe(square, colour == red ? speech::ShotState(true) : QStringLiteral("intatta"));
+            square.SetBackColour(screen.statusSquare.at(Slot(n)).at(Slot(k)));
+            const PlayerScreen::Square state = screen.statusSquareState.at(Slot(n)).at(Slot(k));
+            if (state != PlayerScreen::Square::Unmarked) {
+                Describe(square, state == PlayerScreen::Square::Hit ? speech::ShotState(true)
+                                                                    : QStringLiteral("intatta"));
             }
         }
         PTCBomba.at(Slot(n - 1))->setVisible(screen.sunkMarker.at(Slot(n)));

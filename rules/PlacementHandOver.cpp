@@ -8,15 +8,15 @@ void Placement::ConfirmFleet() {
 }
 
 void Placement::CMDOk_Click() {
-    SetControl(screen_.okEnabled, false);
+    SetControl(screen_.okEnabled, false, Control::Ok);
     computer_.ShowComputerWindow();
-    SetControl(screen_.moveMenuEnabled, false);
+    SetControl(screen_.moveMenuEnabled, false, Control::MoveMenu);
     battleStarted = true;
     shared_.PlayerTurn = true;
     CommitFleetToGrid();
     ResetFleetStatus();
     // Removes the last header highlight of the placement.
-    PaintHeaders(PaletteColour(PaletteEntry::Header));
+    screen_.PaintHeaders(PaletteColour(PaletteEntry::Header));
     view_->HeadersChanged();
 }
 
@@ -37,6 +37,7 @@ void Placement::ResetFleetStatus() {
     for (int n = 1; n <= FleetSize; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
             screen_.statusSquare.at(Slot(n)).at(Slot(k)) = green;
+            screen_.statusSquareState.at(Slot(n)).at(Slot(k)) = PlayerScreen::Square::Intact;
         }
     }
     view_->FleetStatusChanged();

@@ -29,14 +29,13 @@ protected:
     void Attach() {
         Player().Attach(*this);
         Computer().Attach(computerLog);
-        onMessage = [this] {
+        host.onShow = [this](const RecordingHost::Message& /*message*/) {
             log.push_back("message while the computer window is " +
                           std::string(Computer().Screen().windowVisible ? "shown" : "hidden"));
         };
     }
     void CellChanged(CellIndex cell) override { log.push_back("player cell " + std::to_string(cell)); }
     void HeadersChanged() override {}
-    void ControlsChanged() override {}
     void FleetStatusChanged() override { log.emplace_back("player status"); }
 
     void Fire(int cell) { Computer().FireAt(static_cast<CellIndex>(cell)); }
@@ -48,15 +47,15 @@ TEST_F(BattleRules, TheVictoryCountsTheShotsFiredNotTheRefusedClicks) {
     const std::vector<int> water = ComputerCells(false);
     Fire(water.front());
     Fire(water.front());
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages.back().prompt, "Scegli un altra casella");
-    EXPECT_EQ(messages.back().title, "   CASELLA GIA UTILIZZATA   ");
+    ASSERT_EQ(host.shown.size(), 1U);
+    EXPECT_EQ(host.shown.back().prompt, "Scegli un altra casella");
+    EXPECT_EQ(host.shown.back().title, "   CASELLA GIA UTILIZZATA   ");
     for (const int cell : ComputerCells(true)) {
         Fire(cell);
     }
     // One miss and the 17 ship cells: the click on the used cell fired nothing.
-    EXPECT_EQ(messages.back().prompt, "Complimenti, hai vinto in 18 colpi");
-    EXPECT_EQ(messages.back().title, "VITTORIA");
+    EXPECT_EQ(host.shown.back().prompt, "Complimenti, hai vinto in 18 colpi");
+    EXPECT_EQ(host.shown.back().title, "VITTORIA");
     EXPECT_EQ(Computer().PlayerShots(), 18);
 }
 
@@ -77,6 +76,32 @@ TEST_F(BattleRules, ASinkingShotShowsItsMarkerBeforeTheComputerReplies) {
     EXPECT_EQ(log.at(1), "computer marker");
     EXPECT_EQ(log.at(2).rfind("player cell", 0), 0U) << "then the computer's shot";
     EXPECT_TRUE(Computer().Screen().sunkMarker.at(static_cast<std::size_t>(n)));
+}
+
+// The computer's reply that sinks a ship ends its hunt there: the status
+// shows the ship sunk, and the next reply searches the board again.
+TEST_F(BattleRules, TheComputerSinkingAShipEndsItsHunt) {
+    const auto searchDraw = [](int cell) {
+        return (static_cast<float>(cell) - 0.5F) / 99.0F;
+    };
+    const std::vector<int> water = ComputerCells(false);
+    // The submarine lies on 1 and 11: a search hit on 1, then a probe of its
+    // first free neighbour, 11 on its right.
+    random.script = {searchDraw(1), 0.0F};
+    Fire(water.at(0));
+    ASSERT_EQ(Computer().Hunt().lastHit, 1);
+    Fire(water.at(1));
+    const Battle::TurnNews& news = Computer().LastTurn();
+    EXPECT_EQ(news.reply, 11);
+    EXPECT_EQ(news.replySunk, 1);
+    EXPECT_EQ(Computer().PlayerSunk(), 1);
+    EXPECT_TRUE(Screen().sunkMarker.at(1));
+    EXPECT_EQ(Computer().Hunt().lastHit, 0) << "the sink ends the hunt";
+    EXPECT_FALSE(Computer().Hunt().probeNeighbours);
+    EXPECT_EQ(Computer().Hunt().direction, Targeting::None);
+    random.script = {searchDraw(50)};
+    Fire(water.at(2));
+    EXPECT_EQ(Computer().LastTurn().reply, 50) << "a search, not a probe around 1";
 }
 
 TEST_F(BattleRules, TheVictoryMessageComesWhileTheBattleShowsThenTheEndScreen) {
@@ -104,8 +129,8 @@ TEST_F(BattleRules, TheDefeatMessageComesWhileTheBattleShowsThenTheEndScreen) {
         log.clear();
         Fire(cell);
     }
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages.back().title, "Tutta la tua flotta è stata distrutta");
+    ASSERT_EQ(host.shown.size(), 1U);
+    EXPECT_EQ(host.shown.back().title, "Tutta la tua flotta è stata distrutta");
     const auto message = std::find(log.begin(), log.end(), "message while the computer window is shown");
     ASSERT_NE(message, log.end());
     EXPECT_EQ(std::find(log.begin(), message, "computer window"), message) << "the end comes after";
@@ -143,8 +168,8 @@ TEST_F(BattleRules, TheMenuItemDuringTheBattleOnlyDisablesItself) {
     EXPECT_TRUE(Computer().Screen().windowVisible);
     EXPECT_TRUE(Shared().PlayerTurn);
     EXPECT_EQ(Computer().PlayerShots(), shotsBefore);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(host.ends, 0);
 }
 
 // Won or lost, the board the menu item uncovers keeps every mark, number,
@@ -178,9 +203,9 @@ TEST_F(BattleRules, TheBoardUncoveredAfterEitherEndKeepsEverything) {
         EXPECT_EQ(Screen().sunkMarker, atTheEnd.sunkMarker);
         EXPECT_EQ(Computer().Screen().cellColour, computerAtTheEnd.cellColour);
         EXPECT_FALSE(Computer().Screen().windowVisible);
-        EXPECT_EQ(ends, 0);
+        EXPECT_EQ(host.ends, 0);
         Player().ChooseExit();
-        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(host.ends, 1);
     }
 }
 

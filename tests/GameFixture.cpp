@@ -37,7 +37,7 @@ void GameFixture::SetHorizontal(bool across) const {
 void GameFixture::WinTheGame() {
     PlaceStandardFleet();
     StartBattle();
-    for (const auto& ship : form1->TheForm2().Rules().Fleet().Cells()) {
+    for (const auto& ship : TheForm2().Rules().Fleet().Cells()) {
         for (const CellIndex cell : ship) {
             if (cell != NoCell) {
                 FireAt(cell);

@@ -43,5 +43,5 @@ protected:
 
     [[nodiscard]] Colour CellColour(int cell) const;
     [[nodiscard]] Colour ComputerCellColour(int cell) const;
-    [[nodiscard]] Colour PaletteColour(int entry) const { return shared.PaletteColour(entry); }
+    [[nodiscard]] Colour PaletteColour(int entry) const { return Shared().PaletteColour(entry); }
 };

@@ -119,7 +119,7 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
                     << "after \"Annulla\", cell " << cell;
             }
         }
-        ASSERT_TRUE(messages.empty());
+        ASSERT_TRUE(host.shown.empty());
         Player().ChooseShip(c.ship);
         Player().ChooseOrientation(c.across);
         // The first move of the new selection lands on the cell from elsewhere.
@@ -143,11 +143,11 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
 
         EXPECT_EQ(Player().Activate(static_cast<CellIndex>(c.cell)), c.message == nullptr);
         if (c.message == nullptr) {
-            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(Player().PlacedShip(c.ship).placed);
         } else {
-            ASSERT_EQ(messages.size(), 1U);
-            EXPECT_EQ(messages.back().prompt, c.message);
+            ASSERT_EQ(host.shown.size(), 1U);
+            EXPECT_EQ(host.shown.back().prompt, c.message);
             EXPECT_FALSE(Player().PlacedShip(c.ship).placed);
             EXPECT_EQ(Player().SelectedShip(), c.ship);
         }
@@ -204,7 +204,7 @@ TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {
     EXPECT_TRUE(Player().Horizontal());
     EXPECT_EQ(Player().LastSeenCell(), 0);
     EXPECT_EQ(game->Computer(), nullptr) << "no pointer has reached the board";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(Screen().cellColour, before.cellColour);
     EXPECT_FALSE(Screen().shipOption.at(0).value);
 
@@ -222,7 +222,7 @@ TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {
     Player().PointAt(101);
     Player().Activate(0);
     EXPECT_EQ(Player().LastSeenCell(), 0) << "no such cell";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
@@ -243,7 +243,7 @@ TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
         EXPECT_FALSE(Screen().okEnabled);
         Place(order[k], cells[k], true);
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_TRUE(Screen().okEnabled);
     // Moving a ship of the complete fleet takes it off and selects it.
     Player().OpenMoveShipMenu();
@@ -327,17 +327,17 @@ TEST_F(PlacementRules, ADropGoesWhereThePlayerAimsWithoutAMoveFirst) {
         NewGame();
         Start();
         c.before();
-        messages.clear();
+        host.shown.clear();
         Player().ChooseShip(c.ship); // already selected after "Modifica Posizione": no change
         ASSERT_EQ(Player().SelectedShip(), c.ship);
         const bool dropped = Player().Activate(static_cast<CellIndex>(c.cell));
         EXPECT_EQ(dropped, c.message == nullptr);
         if (c.message != nullptr) {
-            ASSERT_EQ(messages.size(), 1U);
-            EXPECT_EQ(messages.back().prompt, c.message);
+            ASSERT_EQ(host.shown.size(), 1U);
+            EXPECT_EQ(host.shown.back().prompt, c.message);
             continue;
         }
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(host.shown.empty());
         const Placement::ShipPlacement& placed = Player().PlacedShip(c.ship);
         for (std::size_t k = 0; k < placed.cells.size(); ++k) {
             EXPECT_EQ(placed.cells.at(k), k < c.cells.size() ? c.cells.at(k) : 0) << "slot " << k;

@@ -158,7 +158,7 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
         for (const Drop& drop : c.before) {
             Place(drop.ship, drop.cell, drop.across);
         }
-        ASSERT_TRUE(messages.shown.empty());
+        ASSERT_TRUE(host.shown.empty());
 
         SelectShip(c.hover.ship);
         SetHorizontal(c.hover.across);
@@ -178,10 +178,10 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
 
         ClickCell(c.hover.cell);
         if (c.prompt == nullptr) {
-            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(form1->Rules().PlacedShip(c.hover.ship).placed);
         } else {
-            ASSERT_EQ(messages.shown.size(), 1U);
+            ASSERT_EQ(host.shown.size(), 1U);
             EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.prompt));
             EXPECT_EQ(LastTitle(), QString::fromUtf8(c.title));
             EXPECT_FALSE(form1->Rules().PlacedShip(c.hover.ship).placed);
@@ -249,7 +249,7 @@ TEST_F(PlayerPlacement, LockedShipOptionsShowTheDisabledText) {
 TEST_F(PlayerPlacement, AClickWithNoShipSelectedAsksForOne) {
     MoveTo(30);
     ClickCell(30);
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
     EXPECT_EQ(LastTitle(), QStringLiteral("Nessuna nave selezionata"));
     ExpectOnlyPlacedShips();
@@ -263,7 +263,7 @@ TEST_F(PlayerPlacement, AClickOnTheCellThePointerRestsOnPlacesTheShip) {
     MoveTo(34);
     EXPECT_EQ(CellColour(34), ButtonFaceColour) << "a preview needs a move onto a new cell";
     ClickCell(34);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(form1->Rules().PlacedShip(2).cells, (std::array<CellIndex, 5>{34, 44, 54, 0, 0}));
     ExpectOnlyPlacedShips();
 }
@@ -297,8 +297,30 @@ TEST_F(PlayerPlacement, CancelDropsTheSelectionAndItsPreview) {
     MoveTo(11);
     EXPECT_EQ(CellColour(41), PreviewColour(3));
     ClickCell(11);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_TRUE(form1->Rules().PlacedShip(3).placed);
+}
+
+// An option takes clicks on its whole area, beside its caption too, where
+// Qt's own radio button takes them only on its circle and text.
+TEST_F(PlayerPlacement, AnOptionTakesClicksOnItsWholeArea) {
+    OptionButton& frigate = form1->ShipOption(3);
+    ASSERT_EQ(frigate.width(), 129);
+    for (const int x : {64, 119, 128}) {
+        SCOPED_TRACE(x);
+        QTest::mouseClick(&frigate, Qt::LeftButton, {}, QPoint(x, frigate.height() / 2));
+        EXPECT_EQ(form1->Rules().SelectedShip(), 3);
+        Click(form1->CancelButton());
+    }
+    OptionButton& down = form1->VerticalOption();
+    QTest::mouseClick(&down, Qt::LeftButton, {}, QPoint(down.width() - 2, down.height() - 2));
+    EXPECT_FALSE(form1->Rules().Horizontal());
+    // A click beside the caption of an option already selected keeps it so.
+    OptionButton& across = form1->HorizontalOption();
+    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - 2, 2));
+    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - 2, 2));
+    EXPECT_TRUE(across.isChecked());
+    EXPECT_TRUE(form1->Rules().Horizontal());
 }
 
 TEST_F(PlayerPlacement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
@@ -320,7 +342,7 @@ TEST_F(PlayerPlacement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
         }
         ExpectOnlyPlacedShips();
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(PlayerPlacement, MoveShipMenuOffersOnlyPlacedShips) {
@@ -368,7 +390,7 @@ TEST_F(PlayerPlacement, APickedShipCannotInheritTheOldPreview) {
     // The click on the cell the pointer rests on drops the submarine with
     // its own length, not the carrier's cells.
     ClickCell(3);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(form1->Rules().PlacedShip(0).cells, (std::array<CellIndex, 5>{3, 13, 0, 0, 0}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Cover.h"
+#include "toolkit/Text.h"
 #include "toolkit/Twips.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ QString StripName(int /*k*/) {
 ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view text) {
     auto* header = new ColourBox(window, ColourBox::Border::Sunken);
     header->setGeometry(twips::ToPixels(place));
-    header->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    header->SetCaption(Text(text));
     header->SetBackColour(WindowBackgroundColour);
     // Headers are disabled text boxes: they show, but take no input.
     header->SetGreyCaption(true);
@@ -76,6 +77,7 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
         QObject::connect(label, &IndexedLabel::Step, window, [this](int from, int columnStep, int rowStep) {
             StepFocus(from, columnStep, rowStep);
         });
+        QObject::connect(label, &IndexedLabel::Pressed, window, [this](int index) { FollowPointer(index); });
     }
     Cover::SetFocusPolicy(*LBLCella.at(static_cast<std::size_t>(focusCell)), Qt::TabFocus);
 }
@@ -101,6 +103,25 @@ void BoardControls::MoveFocusCell(int cell, bool fromKeyboard) const {
     if (before != target) {
         before->setFocusPolicy(Qt::NoFocus);
     }
+}
+
+void BoardControls::FollowPointer(int cell) const {
+    // The arrows go on from the cell clicked. While the board has the focus
+    // the focus goes there too, with its mark if the keys had it showing;
+    // else the click only moves the board's Tab stop, and the pointer takes
+    // the focus from no other control.
+    IndexedLabel* before = LBLCella.at(static_cast<std::size_t>(focusCell));
+    if (before->hasFocus()) {
+        MoveFocusCell(cell, before->ShowsFocusMark());
+        return;
+    }
+    IndexedLabel* target = LBLCella.at(static_cast<std::size_t>(cell));
+    if (target == before || Cover::IsCovered(*target) || !target->isEnabled() || !target->isVisible()) {
+        return;
+    }
+    before->setFocusPolicy(Qt::NoFocus);
+    focusCell = cell;
+    target->setFocusPolicy(Qt::TabFocus);
 }
 
 void BoardControls::StepFocus(int from, int columnStep, int rowStep) const {

@@ -33,8 +33,8 @@ public:
                      const std::array<Colour, board::HeaderCount>& rows) const;
 
     // The board is one Tab stop: its focus cell, cell 1 at first, then the
-    // cell the keyboard left it on. The arrow keys move the focus cell to the
-    // neighbour and stop at the edges.
+    // cell the keyboard or a click left it on. The arrow keys move the focus
+    // cell to the neighbour and stop at the edges.
     [[nodiscard]] int FocusCellIndex() const { return focusCell; }
     // Gives the focus to the cell, which becomes the board's focus cell. When
     // the keyboard is in use in this window (the player has pressed Tab, an
@@ -47,6 +47,7 @@ public:
 
 private:
     void MoveFocusCell(int cell, bool fromKeyboard) const;
+    void FollowPointer(int cell) const;
     void StepFocus(int from, int columnStep, int rowStep) const;
 
     CellDescription describeCell;

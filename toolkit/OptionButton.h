@@ -7,6 +7,8 @@
 //    SetValue(true) from code, at once, inside the assignment; setting it to
 //    false raises nothing;
 //  - a click on an option already selected leaves it selected;
+//  - the whole area of the option takes clicks, not only its circle and
+//    caption;
 //  - an option may stand alone (independent of the others) or in a group of
 //    mutually exclusive options.
 class OptionButton : public QRadioButton {
@@ -15,11 +17,11 @@ public:
     OptionButton(const QString& caption, QWidget* parent, bool exclusive);
 
     void SetValue(bool value);
-    [[nodiscard]] bool Value() const { return isChecked(); }
 
 signals:
     void Click();
 
 protected:
     void nextCheckState() override;
+    [[nodiscard]] bool hitButton(const QPoint& pos) const override;
 };
