@@ -7,11 +7,12 @@
 #include "app/Version.h"
 #include "model/Random.h"
 #include "rules/Game.h"
+#include "toolkit/FitMemory.h"
 #include "toolkit/GameLook.h"
-#include "toolkit/Pictures.h"
 #include "toolkit/QtGameHost.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <optional>
 
 int main(int argc, char* argv[]) {
@@ -23,11 +24,11 @@ int main(int argc, char* argv[]) {
         return *status;
     }
 
-    // The splash is the first thing shown: its decode runs while the
-    // windows are built.
-    pictures::StartDecodingSplash();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
     look::Apply();
+    // What the fonts installed here need, measured at the first start only.
+    look::RememberFitsIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                         QStringLiteral("/caption-fits"));
 
     QtGameHost host;
     ClockSeededRandom random;
