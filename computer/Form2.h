@@ -31,8 +31,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     void BuildControls();
     // The cell just fired at tells the whole turn: its result, a sinking, and
     // the computer's reply on the other window, which a screen reader

@@ -173,7 +173,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         const ShipPicturePlace& place = ShipPicturePlaces.at(Slot(n - 1));
         ColourBox* picture = makePicture(place.inFrame, {place.left, place.top, 770, 380});
         picture->SetBackColour(WindowBackgroundColour);
-        picture->SetPicture(pictures::Ship(n), [n] { return pictures::Ship2x(n); });
+        picture->SetPicture([n] { return pictures::Ship(n); }, [n] { return pictures::Ship2x(n); });
         picture->setAccessibleName(speech::ShipPictureName(n));
         Picture1.at(place.index) = picture;
     }
@@ -181,7 +181,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         const MarkerPlace& place = MarkerPlaces.at(Slot(i));
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
-        marker->SetPicture(pictures::SunkMarker(), pictures::SunkMarker2x);
+        marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
         marker->setAccessibleName(speech::SunkMarkerName(i + 1));
         marker->raise();
         marker->hide();
@@ -193,7 +193,7 @@ void Form1::BuildSplash(QWidget* client) {
     // Larger than the client area: it covers the whole window and is clipped.
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
-    PTCSfondo->SetPicture(pictures::Splash());
+    PTCSfondo->SetPicture(pictures::DrawSplash);
     // The picture the buttons lie on: described, but with no name, so that a
     // screen reader does not say it before each of them.
     PTCSfondo->setAccessibleDescription(QStringLiteral("Nave ormeggiata in porto"));
@@ -227,16 +227,16 @@ void Form1::ConnectEvents() {
         // their state again.
         connect(OPTNave.at(Slot(i)), &OptionButton::Click, this, [this, i] {
             placement.ChooseShip(i);
-            ControlsChanged();
+            ControlChanged(Control::ShipOption, i);
         });
     }
     connect(OPTOrizzontale, &OptionButton::Click, this, [this] {
         placement.ChooseOrientation(true);
-        ControlsChanged();
+        ControlChanged(Control::Orientation, 0);
     });
     connect(OPTVerticale, &OptionButton::Click, this, [this] {
         placement.ChooseOrientation(false);
-        ControlsChanged();
+        ControlChanged(Control::Orientation, 0);
     });
     connect(CMDannulla, &QPushButton::clicked, this, [this] { placement.Cancel(); });
     connect(CMDOk, &QPushButton::clicked, this, [this] { placement.ConfirmFleet(); });

@@ -57,8 +57,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     // Layout (Form1.cpp).
     void BuildControls();
     void BuildFleetFrame(QWidget* client);
@@ -77,7 +75,8 @@ private:
     // PlayerView: what the rules changed, shown (Form1View.cpp).
     void CellChanged(CellIndex cell) override;
     void HeadersChanged() override;
-    void ControlsChanged() override;
+    void ControlChanged(Control control, int ship) override;
+    void ShowSplash();
     void FleetStatusChanged() override;
     void ShowEverything();
 

@@ -31,7 +31,14 @@ void Form1::ShowEverything() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         CellChanged(static_cast<CellIndex>(cell));
     }
-    ControlsChanged();
+    for (int i = 0; i < FleetSize; ++i) {
+        ControlChanged(Control::ShipOption, i);
+        ControlChanged(Control::MoveShipItem, i);
+    }
+    for (const Control control : {Control::Orientation, Control::Cancel, Control::Ok, Control::MoveMenu,
+                                  Control::NewGameItem, Control::Splash}) {
+        ControlChanged(control, 0);
+    }
     FleetStatusChanged();
 }
 
@@ -48,24 +55,46 @@ void Form1::HeadersChanged() {
     board.ShowHeaders(placement.Screen().columnHeader, placement.Screen().rowHeader);
 }
 
-void Form1::ControlsChanged() {
+void Form1::ControlChanged(Control control, int ship) {
     const PlayerScreen& screen = placement.Screen();
-    for (int i = 0; i < FleetSize; ++i) {
-        ShowOption(*OPTNave.at(Slot(i)), screen.shipOption.at(Slot(i)));
-        EDTNave.at(Slot(i))->setEnabled(screen.moveItemEnabled.at(Slot(i)));
+    switch (control) {
+    case Control::ShipOption:
+        ShowOption(*OPTNave.at(Slot(ship)), screen.shipOption.at(Slot(ship)));
+        break;
+    case Control::MoveShipItem:
+        EDTNave.at(Slot(ship))->setEnabled(screen.moveItemEnabled.at(Slot(ship)));
+        break;
+    case Control::Orientation: {
+        ShowOption(*OPTOrizzontale, screen.horizontalOption);
+        ShowOption(*OPTVerticale, screen.verticalOption);
+        // Once the battle has begun the orientation decides nothing: the
+        // options show as they are, but Tab passes them by.
+        const Qt::FocusPolicy focus = placement.BattleStarted() ? Qt::NoFocus : Qt::StrongFocus;
+        for (OptionButton* option : {OPTOrizzontale, OPTVerticale}) {
+            Cover::SetFocusPolicy(*option, focus);
+        }
+        break;
     }
-    ShowOption(*OPTOrizzontale, screen.horizontalOption);
-    ShowOption(*OPTVerticale, screen.verticalOption);
-    // Once the battle has begun the orientation decides nothing: the options
-    // show as they are, but Tab passes them by.
-    const Qt::FocusPolicy orientationFocus = placement.BattleStarted() ? Qt::NoFocus : Qt::StrongFocus;
-    for (OptionButton* option : {OPTOrizzontale, OPTVerticale}) {
-        Cover::SetFocusPolicy(*option, orientationFocus);
+    case Control::Cancel:
+        CMDannulla->setEnabled(screen.cancelEnabled);
+        break;
+    case Control::Ok:
+        CMDOk->setEnabled(screen.okEnabled);
+        break;
+    case Control::MoveMenu:
+        EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
+        break;
+    case Control::NewGameItem:
+        MNTNuova->setEnabled(screen.newGameItemEnabled);
+        break;
+    case Control::Splash:
+        ShowSplash();
+        break;
     }
-    CMDannulla->setEnabled(screen.cancelEnabled);
-    CMDOk->setEnabled(screen.okEnabled);
-    EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
-    MNTNuova->setEnabled(screen.newGameItemEnabled);
+}
+
+void Form1::ShowSplash() {
+    const PlayerScreen& screen = placement.Screen();
     const bool endComes = screen.endScreen && PTCSfondo->isHidden();
     PTCSfondo->setVisible(screen.splashVisible);
     CMDIncomincia->setVisible(screen.startButtonVisible);

@@ -8,16 +8,17 @@ void Placement::ConfirmFleet() {
 }
 
 void Placement::CMDOk_Click() {
-    // First, so that the window shows every control as the battle has it.
     battleStarted = true;
-    SetControl(screen_.okEnabled, false);
+    // From now on the orientation decides nothing.
+    view_->ControlChanged(Control::Orientation, 0);
+    SetControl(screen_.okEnabled, false, Control::Ok);
     computer_.ShowComputerWindow();
-    SetControl(screen_.moveMenuEnabled, false);
+    SetControl(screen_.moveMenuEnabled, false, Control::MoveMenu);
     shared_.PlayerTurn = true;
     CommitFleetToGrid();
     ResetFleetStatus();
     // Removes the last header highlight of the placement.
-    PaintHeaders(PaletteColour(PaletteEntry::Header));
+    screen_.PaintHeaders(PaletteColour(PaletteEntry::Header));
     view_->HeadersChanged();
 }
 

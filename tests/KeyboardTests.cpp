@@ -243,6 +243,13 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
                          true);
     QTest::keyRelease(computer.windowHandle(), Qt::Key_Space);
     EXPECT_EQ(computer.Rules().PlayerShots(), 2);
+    // A shot fired by the pointer takes the focus cell along: the arrows go
+    // on from the cell clicked.
+    FireAt(45);
+    EXPECT_EQ(computer.Rules().PlayerShots(), 3);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 45"));
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 55"));
 }
 
 TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceTheKeysMoveTheFocus) {
