@@ -242,7 +242,7 @@ TEST_F(PlayerPlacement, LockedShipOptionsShowTheDisabledText) {
     }
     FrameBox& frame = form1->FleetFrame();
     const QFontMetrics metrics = frame.fontMetrics();
-    const QRect caption(8, 0, metrics.horizontalAdvance(frame.Caption()) + 2, metrics.height());
+    const QRect caption = FrameBox::CaptionBox(metrics, frame.Caption());
     EXPECT_LT(DarkestGrey(frame.grab(caption).toImage()), 40) << "the frame's caption is black";
 }
 

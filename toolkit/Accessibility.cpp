@@ -6,13 +6,16 @@
 namespace speech {
 namespace {
 
-QString ShipName(int shipNumber) {
-    return Text(Ships.at(static_cast<std::size_t>(shipNumber - 1)).optionCaption);
+const ShipInfo& Ship(int shipNumber) {
+    return Ships.at(Slot(shipNumber - 1));
 }
 
-// The frigate and the carrier are feminine: "Fregata affondata".
+QString ShipName(int shipNumber) {
+    return Text(Ship(shipNumber).optionCaption);
+}
+
 bool Feminine(int shipNumber) {
-    return shipNumber == 4 || shipNumber == 5;
+    return Ship(shipNumber).feminine;
 }
 
 } // namespace
