@@ -176,8 +176,9 @@ TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
 
 // The announcements of a turn. Qt sends them only while an assistive
 // technology listens (on Linux the AT-SPI bridge), which the offscreen
-// platform never has: run under X with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-// and an AT-SPI bus to see them.
+// platform never has: there a listener of the game's own hears them, and
+// tests/with-accessibility-bus runs the same under X with an AT-SPI bus,
+// where Qt's own events are recorded.
 std::vector<QObject*> described; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void RecordDescriptions(QAccessibleEvent* event) {
@@ -187,13 +188,14 @@ void RecordDescriptions(QAccessibleEvent* event) {
 }
 
 TEST_F(ScreenReader, EachTurnIsAnnounced) {
-    if (!QAccessible::isActive()) {
-        // tests/with-accessibility-bus runs this where it must not be skipped.
-        ASSERT_TRUE(qEnvironmentVariableIsEmpty("EVODURU_EXPECT_ACCESSIBILITY"))
-            << "the accessibility bus is up, but Qt's accessibility is not active";
-        GTEST_SKIP() << "no assistive technology on this platform";
-    }
+    const bool bus = QAccessible::isActive();
+    ASSERT_TRUE(bus || qEnvironmentVariableIsEmpty("EVODURU_EXPECT_ACCESSIBILITY"))
+        << "the accessibility bus is up, but Qt's accessibility is not active";
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordDescriptions);
+    if (!bus) {
+        speech::Listen([](QObject& object) { described.push_back(&object); });
+        OpenNewGame(); // built while someone listens, as under a screen reader
+    }
     StartWithButton();
     TheForm2(); // its board is described once as it is built
     described.clear();
@@ -217,6 +219,7 @@ TEST_F(ScreenReader, EachTurnIsAnnounced) {
     EXPECT_EQ(described.back(), target);
     EXPECT_EQ(std::count(described.begin(), described.end(), target), 1);
     QAccessible::installUpdateHandler(before);
+    speech::Listen({});
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "model/Ships.h"
 #include "toolkit/Text.h"
 
+#include <QAccessible>
+#include <utility>
+
 namespace speech {
 namespace {
 
@@ -16,6 +19,11 @@ QString ShipName(int shipNumber) {
 
 bool Feminine(int shipNumber) {
     return Ship(shipNumber).feminine;
+}
+
+std::function<void(QObject&)>& TestListener() {
+    static std::function<void(QObject&)> listener;
+    return listener;
 }
 
 } // namespace
@@ -61,6 +69,23 @@ QString YourShipSunk(int shipNumber) {
 
 QString ShipPictureName(int shipNumber) {
     return ShipName(shipNumber);
+}
+
+bool Listening() {
+    return TestListener() || QAccessible::isActive();
+}
+
+void DescriptionChanged(QObject& object) {
+    if (TestListener()) {
+        TestListener()(object);
+        return;
+    }
+    QAccessibleEvent event(&object, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Listen(std::function<void(QObject&)> listener) {
+    TestListener() = std::move(listener);
 }
 
 } // namespace speech

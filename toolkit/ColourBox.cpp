@@ -1,5 +1,6 @@
 #include "toolkit/ColourBox.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/AccessibleControls.h"
 
 #include <QPainter>
@@ -115,7 +116,7 @@ QString ColourBox::Spoken(QAccessible::Text kind) const {
 }
 
 void ColourBox::SpeechChanged() {
-    if (!QAccessible::isActive()) {
+    if (!speech::Listening()) {
         return;
     }
     QString description = Spoken(QAccessible::Description);
@@ -123,8 +124,7 @@ void ColourBox::SpeechChanged() {
         return;
     }
     toldDescription_ = std::move(description);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    speech::DescriptionChanged(*this);
 }
 
 QColor ColourBox::DisplayColour() const {
