@@ -62,7 +62,7 @@ void Form2::BuildControls() {
         picture->setGeometry(
             twips::ToPixels(ShipPictureLefts.at(static_cast<std::size_t>(k)), 360, 770, 380));
         picture->SetBackColour(WindowBackgroundColour);
-        picture->SetPicture(pictures::Ship(ShipNumberOf(k)),
+        picture->SetPicture([k] { return pictures::Ship(ShipNumberOf(k)); },
                             [k] { return pictures::Ship2x(ShipNumberOf(k)); });
         picture->setAccessibleName(speech::ShipPictureName(ShipNumberOf(k)));
         PTC.at(static_cast<std::size_t>(k)) = picture;
@@ -72,7 +72,7 @@ void Form2::BuildControls() {
     for (int k = 0; k < FleetSize; ++k) {
         auto* marker = new ColourBox(this);
         marker->setGeometry(twips::ToPixels(MarkerPlaces.at(static_cast<std::size_t>(k))));
-        marker->SetPicture(pictures::SunkMarker(), pictures::SunkMarker2x);
+        marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
         marker->setAccessibleName(speech::SunkMarkerName(ShipNumberOf(k)));
         marker->hide();
         marker->raise();

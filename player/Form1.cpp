@@ -169,7 +169,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         const ShipPicturePlace& place = ShipPicturePlaces.at(Slot(n - 1));
         ColourBox* picture = makePicture(place.inFrame, {place.left, place.top, 770, 380});
         picture->SetBackColour(WindowBackgroundColour);
-        picture->SetPicture(pictures::Ship(n), [n] { return pictures::Ship2x(n); });
+        picture->SetPicture([n] { return pictures::Ship(n); }, [n] { return pictures::Ship2x(n); });
         picture->setAccessibleName(speech::ShipPictureName(n));
         Picture1.at(place.index) = picture;
     }
@@ -177,7 +177,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         const MarkerPlace& place = MarkerPlaces.at(Slot(i));
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
-        marker->SetPicture(pictures::SunkMarker(), pictures::SunkMarker2x);
+        marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
         marker->setAccessibleName(speech::SunkMarkerName(i + 1));
         marker->raise();
         marker->hide();
@@ -189,7 +189,7 @@ void Form1::BuildSplash(QWidget* client) {
     // Larger than the client area: it covers the whole window and is clipped.
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
-    PTCSfondo->SetPicture(pictures::Splash());
+    PTCSfondo->SetPicture(pictures::DrawSplash);
     PTCSfondo->setAccessibleName(QStringLiteral("Nave ormeggiata in porto"));
     PTCSfondo->raise();
     CMDIncomincia = new QPushButton(Text(placement.Screen().startCaption), PTCSfondo);

@@ -67,8 +67,10 @@ QColor ResolveColour(Colour colour, const QPalette& palette) {
 ColourBox::ColourBox(QWidget* parent, Border border)
     : QWidget(parent)
     , border_(border) {
-    // Everything is painted here: Qt need not clear the background first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, though it paints every pixel: the region Qt keeps
+    // of a window's opaque children, a couple of hundred boxes, costs more
+    // to build at the first paint than the background under a box costs to
+    // paint. The splash is (SetPicture): nothing under it is painted.
     accessible::Install();
 }
 
@@ -88,11 +90,32 @@ void ColourBox::SetCaption(const QString& caption) {
     update();
 }
 
-void ColourBox::SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled) {
-    picture_ = normal;
+void ColourBox::SetPicture(std::function<QPixmap()> fetchNormal, std::function<QPixmap()> fetchDoubled) {
+    drawPicture_ = nullptr;
+    picture_ = QPixmap();
+    fetchPicture_ = std::move(fetchNormal);
     picture2x_ = QPixmap();
     fetchPicture2x_ = std::move(fetchDoubled);
     update();
+}
+
+void ColourBox::SetPicture(PictureDrawing draw) {
+    picture_ = QPixmap();
+    fetchPicture_ = nullptr;
+    picture2x_ = QPixmap();
+    fetchPicture2x_ = nullptr;
+    drawPicture_ = std::move(draw);
+    // It covers the window: Qt paints nothing it hides.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
+const QPixmap& ColourBox::Picture() {
+    if (fetchPicture_) {
+        picture_ = fetchPicture_();
+        fetchPicture_ = nullptr;
+    }
+    return picture_;
 }
 
 const QPixmap& ColourBox::Picture2x() {
@@ -139,7 +162,7 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/) {
     const int edge = border_ == Border::Sunken ? 2 : (border_ == Border::Single ? 1 : 0);
     const QRect inside = box.adjusted(edge, edge, -edge, -edge);
 
-    if (!picture_.isNull()) {
+    if (!Picture().isNull()) {
         painter.save();
         painter.setClipRect(inside);
         const bool scaled = devicePixelRatioF() > 1.0 && !Picture2x().isNull();
@@ -147,6 +170,11 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         }
         painter.drawPixmap(inside.topLeft(), scaled ? picture2x_ : picture_);
+        painter.restore();
+    } else if (drawPicture_) {
+        painter.save();
+        painter.setClipRect(inside);
+        drawPicture_(painter, inside.topLeft());
         painter.restore();
     }
 

@@ -1,5 +1,6 @@
 #include "toolkit/GameLook.h"
 
+#include "toolkit/FitMemory.h"
 #include "toolkit/FrameBox.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ QFont DialogFont(bool bold) {
 }
 
 void FitCaption(QWidget& control, const QString& caption, int margins) {
-    control.setFont(FittedFont(control.font(), caption, control.width() - margins));
+    control.setFont(RememberedFittedFont(control.font(), caption, control.width() - margins));
 }
 
 QFont FittedFont(QFont font, const QString& caption, int available) {
