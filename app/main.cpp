@@ -39,6 +39,7 @@ int main(int argc, char* argv[]) {
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
 
+    look::PreferGameStyle();
     std::optional<DisplayFailureGuard> failure(std::in_place, display.UnansweredMessage());
     QApplication application(count, arguments.data());
     failure.reset();

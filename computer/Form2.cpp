@@ -31,6 +31,7 @@ Form2::Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& 
     : battle(shared, random, host, player) {
     setWindowTitle(QStringLiteral("Navi Computer"));
     setWindowIcon(pictures::ComputerIcon());
+    look::Hold(*this);
     const QRect place = twips::ToPixels(WindowPlace);
     move(place.topLeft());
     resize(place.size());

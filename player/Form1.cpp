@@ -82,6 +82,7 @@ Form1::Form1(Module1& shared, Platform& platform)
     , placement(shared, host, *this) {
     setWindowTitle(QStringLiteral("D i v a r  E v o d u r u "));
     setWindowIcon(pictures::PlayerIcon());
+    look::Hold(*this);
     BuildControls();
     ConnectEvents();
     // The rules ran the window's load already: show what it set.
@@ -209,6 +210,7 @@ void Form1::BuildMenus() {
     MNTNuova = fileMenu->addAction(QStringLiteral("Inizia una nuova partita"));
     EdtEsci = fileMenu->addAction(QStringLiteral("Esci"));
     EDTModifica = menuBar()->addMenu(QStringLiteral("Modifica Posizione"));
+    look::HoldMenus(*menuBar());
     for (int i = 0; i < FleetSize; ++i) {
         EDTNave.at(Slot(i)) = EDTModifica->addAction(Text(Ships.at(Slot(i)).menuCaption));
     }
