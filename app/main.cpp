@@ -1,15 +1,15 @@
-// Start-up: the command line, then the player window opens covered by its
-// splash; everything else happens in its events.
+// Start-up: the command line, then the run's one game, whose player window
+// opens covered by its splash; everything else happens in its events.
 #include "app/CommandLine.h"
 #include "app/Display.h"
 #include "app/FirstPaintProbe.h"
+#include "app/GameWindows.h"
 #include "app/Version.h"
-#include "model/Module1.h"
 #include "model/Random.h"
-#include "player/Form1.h"
+#include "rules/Game.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
-#include "toolkit/QtPlatform.h"
+#include "toolkit/QtGameHost.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -58,14 +58,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
     look::Apply();
 
-    Module1 shared;
-    QtMessageBoxes messages;
-    QtProgramEnd programEnd;
+    QtGameHost host;
     ClockSeededRandom random;
-    Platform platform{messages, programEnd, random};
-
-    Form1 form1(shared, platform);
-    FirstPaintProbe::InstallIfAsked(form1);
-    form1.show();
+    Game game(random, host);
+    const GameWindows windows(game);
+    FirstPaintProbe::InstallIfAsked(windows.Player());
+    windows.Player().show();
     return QApplication::exec();
 }

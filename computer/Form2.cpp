@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -27,8 +28,8 @@ constexpr std::array<TwipsRect, FleetSize> MarkerPlaces = {{
 
 } // namespace
 
-Form2::Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player)
-    : battle(shared, random, host, player) {
+Form2::Form2(Battle& battle)
+    : battle(battle) {
     setWindowTitle(QStringLiteral("Navi Computer"));
     setWindowIcon(pictures::ComputerIcon());
     look::Hold(*this);
@@ -42,7 +43,7 @@ Form2::Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& 
 }
 
 void Form2::BuildControls() {
-    board.Build(this);
+    board.Build(this, [this](CellIndex cell) { return CellDescription(cell); });
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(static_cast<std::size_t>(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
@@ -91,11 +92,17 @@ void Form2::CellChanged(CellIndex cell) {
     if (cell == firing) {
         return; // the turn is told once it is over, in one description
     }
+    label.SpeechChanged();
+}
+
+QString Form2::CellDescription(CellIndex cell) const {
+    if (cell == toldAt) {
+        return toldTurn;
+    }
     // Only what the player has fired at is told: a ship never shows before it is hit.
     const ComputerScreen::Mark mark = battle.Screen().cellMark.at(Slot(cell));
-    label.setAccessibleDescription(mark == ComputerScreen::Mark::NotFiredAt
-                                       ? speech::CellState(0, false)
-                                       : speech::ShotState(mark == ComputerScreen::Mark::Hit));
+    return mark == ComputerScreen::Mark::NotFiredAt ? speech::CellState(0, false)
+                                                    : speech::ShotState(mark == ComputerScreen::Mark::Hit);
 }
 
 void Form2::TellTheTurn() {
@@ -104,10 +111,6 @@ void Form2::TellTheTurn() {
         return; // refused, or a cell fired at before: the message box said it
     }
     turnTold = news.number;
-    if (toldAt != NoCell) {
-        CellChanged(toldAt); // back to its state alone
-    }
-    toldAt = news.shot;
     QString turn = speech::ShotState(news.hit);
     if (news.sunk != 0) {
         turn += QStringLiteral(", ") + speech::SunkMarkerName(news.sunk);
@@ -119,7 +122,13 @@ void Form2::TellTheTurn() {
             turn += QStringLiteral(", ") + speech::YourShipSunk(news.replySunk);
         }
     }
-    board.LBLCella.at(Slot(news.shot))->setAccessibleDescription(turn);
+    const CellIndex before = toldAt;
+    toldAt = news.shot;
+    toldTurn = std::move(turn);
+    if (before != NoCell) {
+        board.LBLCella.at(Slot(before))->SpeechChanged(); // back to its state alone
+    }
+    board.LBLCella.at(Slot(toldAt))->SpeechChanged();
 }
 
 void Form2::HeadersChanged() {

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "model/Module1.h"
-#include "model/Random.h"
 #include "rules/Battle.h"
-#include "rules/BattleLinks.h"
 #include "rules/ComputerScreen.h"
-#include "rules/GameHost.h"
 #include "toolkit/BoardControls.h"
 
 #include <QWidget>
@@ -14,17 +10,15 @@
 class FrameBox;
 
 // The computer window, "Navi Computer": the computer's board, at which the
-// player fires, and the status of the computer's fleet. Creating it is its
-// load: the battle rules lay out the computer's fleet and set the counters.
-// It forwards the player's shots to the battle and shows what it says.
+// player fires, and the status of the computer's fleet: a view of the
+// battle, built as soon as the game has created it (hidden, until "Ok"). It
+// forwards the player's shots to the battle and shows what it says.
 class Form2 final : public QWidget, private ComputerView {
     Q_OBJECT
 public:
-    Form2(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player);
+    explicit Form2(Battle& battle);
 
     [[nodiscard]] const Battle& Rules() const { return battle; }
-    // "Ok": the battle begins on this window.
-    void ShowBattle() { battle.ShowWindow(); }
 
     // The board and the fleet status, for the battle's own pictures and tests.
     [[nodiscard]] const BoardControls& Board() const { return board; }
@@ -44,6 +38,9 @@ private:
     // the computer's reply on the other window, which a screen reader
     // following the focus here would not hear otherwise.
     void TellTheTurn();
+    // What a cell of the board tells: the turn, on the cell fired at last,
+    // else what the player knows of it.
+    [[nodiscard]] QString CellDescription(CellIndex cell) const;
 
     // ComputerView: what the battle changed, shown.
     void CellChanged(CellIndex cell) override;
@@ -51,7 +48,7 @@ private:
     void MarkersChanged() override;
     void VisibilityChanged() override;
 
-    Battle battle;
+    Battle& battle;
 
     BoardControls board;
     FrameBox* FRMSituazione = nullptr;
@@ -60,4 +57,5 @@ private:
     CellIndex firing = NoCell; // the cell of the shot under way
     int turnTold = 0;
     CellIndex toldAt = NoCell;
+    QString toldTurn; // what the cell at toldAt tells
 };

@@ -7,6 +7,7 @@
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/ScreenPlace.h"
+#include "toolkit/Text.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowKeys.h"
 
@@ -69,17 +70,10 @@ constexpr std::array<MarkerPlace, FleetSize> MarkerPlaces = {{
 // the squares follow 240 twips apart down to index 1, the rightmost.
 constexpr std::array<int, FleetSize> StatusSquareLefts = {360, 1560, 2880, 4200, 5520};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
-Form1::Form1(Module1& shared, Platform& platform)
-    : shared(shared)
-    , platform(platform)
-    , host(platform)
-    , placement(shared, host, *this) {
+Form1::Form1(Placement& placement)
+    : placement(placement) {
     setWindowTitle(QStringLiteral("D i v a r  E v o d u r u "));
     setWindowIcon(pictures::PlayerIcon());
     look::Hold(*this);
@@ -102,7 +96,9 @@ void Form1::BuildControls() {
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     screens::KeepOnScreen(*this);
 
-    board.Build(client);
+    board.Build(client, [this](CellIndex cell) {
+        return speech::CellState(placement.ShipOn(cell), placement.Screen().cellFiredAt.at(Slot(cell)));
+    });
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
@@ -128,7 +124,6 @@ void Form1::BuildFleetFrame(QWidget* client) {
         frame->setGeometry(twips::ToPixels(120, place.frameTop, 2175, 495));
         auto* option = new OptionButton(Text(Ships.at(Slot(i)).optionCaption), frame, false);
         option->setGeometry(twips::ToPixels(120, 120, place.width, place.height));
-        shipFrames.at(Slot(i)) = frame;
         OPTNave.at(Slot(i)) = option;
     }
 
@@ -198,7 +193,7 @@ void Form1::BuildSplash(QWidget* client) {
     PTCSfondo->SetPicture(pictures::Splash());
     PTCSfondo->setAccessibleName(QStringLiteral("Nave ormeggiata in porto"));
     PTCSfondo->raise();
-    CMDIncomincia = new QPushButton(QStringLiteral("Inizia una nuova partita"), PTCSfondo);
+    CMDIncomincia = new QPushButton(Text(placement.Screen().startCaption), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));
     CMDIncomincia->setFont(look::DialogFont(true));
     look::FitCaption(*CMDIncomincia, CMDIncomincia->text(), 8);
@@ -207,7 +202,7 @@ void Form1::BuildSplash(QWidget* client) {
 
 void Form1::BuildMenus() {
     fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    MNTNuova = fileMenu->addAction(QStringLiteral("Inizia una nuova partita"));
+    MNTNuova = fileMenu->addAction(Text(NewGameCaption));
     EdtEsci = fileMenu->addAction(QStringLiteral("Esci"));
     EDTModifica = menuBar()->addMenu(QStringLiteral("Modifica Posizione"));
     look::HoldMenus(*menuBar());
@@ -258,13 +253,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     placement.ChooseExit();
 }
 
-Form2& Form1::TheForm2() {
-    if (!form2) {
-        form2 = std::make_unique<Form2>(shared, platform.random, host, placement);
-    }
-    return *form2;
-}
-
 void Form1::FocusAfterPlacement() {
     // Placed from the board by the keys or a screen reader: the focus stays
     // on the cell, which now tells the ship lying there, and Tab goes on to
@@ -285,14 +273,6 @@ void Form1::FocusAfterPlacement() {
     if (CMDOk->isEnabled()) {
         CMDOk->setFocus(Qt::OtherFocusReason);
     }
-}
-
-bool Form1::ComputerWindowVisible() {
-    return TheForm2().Rules().Screen().windowVisible;
-}
-
-void Form1::ShowComputerWindow() {
-    TheForm2().ShowBattle();
 }
 
 ColourBox& Form1::PlayerCell(CellIndex cell) const {

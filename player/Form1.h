@@ -1,19 +1,13 @@
 #pragma once
 
-#include "computer/Form2.h"
-#include "model/Module1.h"
 #include "model/Ships.h"
-#include "player/PlatformHost.h"
-#include "rules/BattleLinks.h"
 #include "rules/Placement.h"
 #include "rules/PlayerScreen.h"
 #include "toolkit/BoardControls.h"
 #include "toolkit/OptionButton.h"
-#include "toolkit/Platform.h"
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
 
 class QAction;
 class FrameBox;
@@ -22,22 +16,17 @@ class QPushButton;
 
 // The player window, the program's start-up window: the player's own board,
 // the controls that lay out the player's fleet with a live preview, the
-// status of the player's fleet and the menus. It builds the controls, hands
-// every action to the placement rules and shows what they say. It creates
-// the computer window the first time the rules ask about it.
-class Form1 final : public QMainWindow, private PlayerView, private ComputerSide {
+// status of the player's fleet and the menus: a view of the player's side of
+// the game. It builds the controls, hands every action to the placement rules
+// and shows what they say.
+class Form1 final : public QMainWindow, private PlayerView {
     Q_OBJECT
 public:
-    Form1(Module1& shared, Platform& platform);
+    explicit Form1(Placement& placement);
     ~Form1() override;
 
     // The rules behind this window, for the game's pictures and its tests.
     [[nodiscard]] const Placement& Rules() const { return placement; }
-
-    // The computer window, created hidden (its load runs first) on the first
-    // question about it; the player window never destroys it.
-    Form2& TheForm2();
-    [[nodiscard]] bool Form2Exists() const { return form2 != nullptr; }
 
     // Controls, for synthesised input and read-back in the game's pictures and tests.
     [[nodiscard]] const BoardControls& Board() const { return board; }
@@ -87,22 +76,13 @@ private:
     void FleetStatusChanged() override;
     void ShowEverything();
 
-    // ComputerSide: the computer window, as the rules ask for it.
-    [[nodiscard]] bool ComputerWindowVisible() override;
-    void ShowComputerWindow() override;
-
-    Module1& shared;
-    Platform& platform;
-    PlatformHost host;
-    Placement placement;
-    std::unique_ptr<Form2> form2;
+    Placement& placement;
 
     // Controls.
     BoardControls board;
     ColourBox* PTCSfondo = nullptr;
     QPushButton* CMDIncomincia = nullptr;
     FrameBox* Frame1 = nullptr;
-    std::array<QWidget*, FleetSize> shipFrames{}; // Frame2, Frame5, Frame4, Frame6, Frame3
     std::array<OptionButton*, FleetSize> OPTNave{};
     FrameBox* Frame7 = nullptr;
     OptionButton* OPTOrizzontale = nullptr;

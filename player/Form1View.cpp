@@ -40,7 +40,7 @@ void Form1::CellChanged(CellIndex cell) {
     label.SetBackColour(screen.cellColour.at(Slot(cell)));
     const int caption = screen.cellCaption.at(Slot(cell));
     label.SetCaption(caption != 0 ? QString::number(caption) : QString());
-    Describe(label, speech::CellState(placement.ShipOn(cell), screen.cellFiredAt.at(Slot(cell))));
+    label.SpeechChanged();
 }
 
 void Form1::HeadersChanged() {
@@ -59,7 +59,7 @@ void Form1::ControlsChanged() {
     CMDOk->setEnabled(screen.okEnabled);
     EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
     MNTNuova->setEnabled(screen.newGameItemEnabled);
-    const bool endComes = screen.splashVisible && PTCSfondo->isHidden() && screen.startCaption == "Fine";
+    const bool endComes = screen.endScreen && PTCSfondo->isHidden();
     PTCSfondo->setVisible(screen.splashVisible);
     CMDIncomincia->setVisible(screen.startButtonVisible);
     const QString caption = QString::fromStdString(screen.startCaption);
@@ -75,15 +75,14 @@ void Form1::ControlsChanged() {
 
 void Form1::FleetStatusChanged() {
     const PlayerScreen& screen = placement.Screen();
-    const Colour red = shared.PaletteColour(PaletteEntry::Red);
-    const Colour intact = shared.PaletteColour(PaletteEntry::FleetStatus);
     for (int n = 1; n <= FleetSize; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
-            const Colour colour = screen.statusSquare.at(Slot(n)).at(Slot(k));
             ColourBox& square = StatusSquare(n, k);
-            square.SetBackColour(colour);
-            if (colour == red || colour == intact) {
-                Describe(square, colour == red ? speech::ShotState(true) : QStringLiteral("intatta"));
+            square.SetBackColour(screen.statusSquare.at(Slot(n)).at(Slot(k)));
+            const PlayerScreen::Square state = screen.statusSquareState.at(Slot(n)).at(Slot(k));
+            if (state != PlayerScreen::Square::Unmarked) {
+                Describe(square, state == PlayerScreen::Square::Hit ? speech::ShotState(true)
+                                                                    : QStringLiteral("intatta"));
             }
         }
         PTCBomba.at(Slot(n - 1))->setVisible(screen.sunkMarker.at(Slot(n)));

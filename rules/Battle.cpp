@@ -98,12 +98,14 @@ void Battle::LBLCella_Click(CellIndex index) {
         host_.ShowMessage("Aspetta il tuo turno", "  ELABORAZIONE DELLE INFORMAZIONI   ");
         return;
     }
-    ++playerShots;
     GridCell& target = shared_.ComputerGrid.at(Slot(index));
     if (target.shot) {
         host_.ShowMessage("Scegli un altra casella", "   CASELLA GIA UTILIZZATA   ");
         return;
     }
+    // Counted once the shot is fired: the victory names shots, and a refused
+    // click on a used cell fires none.
+    ++playerShots;
     news_ = {news_.number + 1, index, target.shipNumber != 0};
     if (target.shipNumber != 0) {
         screen_.cellMark.at(Slot(index)) = ComputerScreen::Mark::Hit;

@@ -7,9 +7,12 @@ Game::Game(RandomSource& random, GameHost& host)
 
 Game::~Game() = default;
 
-Battle& Game::TheBattle() {
+Battle& Game::TheComputer() {
     if (!battle_) {
         battle_ = std::make_unique<Battle>(shared_, random_, host_, placement_);
+        if (computerCreated_) {
+            computerCreated_(*battle_);
+        }
     }
     return *battle_;
 }

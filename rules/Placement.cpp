@@ -16,8 +16,6 @@ public:
 };
 NoView noView;
 
-constexpr std::string_view EndCaption = "Fine";
-
 } // namespace
 
 Placement::Placement(Module1& shared, GameHost& host, ComputerSide& computer)
@@ -51,7 +49,7 @@ void Placement::CMDIncomincia_Click() {
     SetControl(screen_.splashVisible, false);
     SetControl(screen_.startButtonVisible, false);
     // At the end of the game the same button reads "Fine" and ends the program.
-    if (screen_.startCaption == EndCaption) {
+    if (screen_.endScreen) {
         host_.EndProgram();
     }
 }
@@ -79,6 +77,7 @@ void Placement::ShowShot(CellIndex cell, Colour colour) {
 
 void Placement::ShowDamage(int shipNumber, int square, Colour colour) {
     screen_.statusSquare.at(Slot(shipNumber)).at(Slot(square)) = colour;
+    screen_.statusSquareState.at(Slot(shipNumber)).at(Slot(square)) = PlayerScreen::Square::Hit;
     view_->FleetStatusChanged();
 }
 
@@ -92,6 +91,7 @@ void Placement::ShowEnd() {
     screen_.splashVisible = true;
     screen_.startButtonVisible = true;
     screen_.startCaption = EndCaption;
+    screen_.endScreen = true;
     view_->ControlsChanged();
 }
 

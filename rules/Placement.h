@@ -117,6 +117,8 @@ private:
 
     // Placement preview (PlacementPreview.cpp).
     void LBLCella_MouseMove(CellIndex c);
+    void MoveOnto(CellIndex c);
+    [[nodiscard]] bool PreviewIsFor(CellIndex c) const;
     [[nodiscard]] bool CellLooksTaken(CellIndex c) const;
     void ShowShipPreview(CellIndex c);
     void CheckColumnWrap();
@@ -169,6 +171,11 @@ private:
     bool collision = false;
     bool columnWrap = false;
     bool keepPreview = false;
+    // Where and which way the selected ship's preview was computed last; 0
+    // until the selection has one. A drop on another cell, or after the
+    // orientation changed, computes it there first.
+    CellIndex previewCell = 0;
+    bool previewAcross = false;
 
     // Set by "Ok": from then on the player's board only receives the
     // computer's shots, and a click on it does nothing.

@@ -37,6 +37,7 @@ void Placement::ResetFleetStatus() {
     for (int n = 1; n <= FleetSize; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
             screen_.statusSquare.at(Slot(n)).at(Slot(k)) = green;
+            screen_.statusSquareState.at(Slot(n)).at(Slot(k)) = PlayerScreen::Square::Intact;
         }
     }
     view_->FleetStatusChanged();

@@ -12,9 +12,12 @@ void Placement::PointAt(CellIndex cell) {
 }
 
 void Placement::LBLCella_MouseMove(CellIndex c) {
-    if (c == lastCell) {
-        return;
+    if (c != lastCell) {
+        MoveOnto(c);
     }
+}
+
+void Placement::MoveOnto(CellIndex c) {
     SplitCellIndex(c);
     collision = false;
     if (placing) {
@@ -49,8 +52,14 @@ void Placement::PaintPreviewCells(Colour colour) {
     }
 }
 
+bool Placement::PreviewIsFor(CellIndex c) const {
+    return previewCell == c && previewAcross == horizontal;
+}
+
 void Placement::ShowShipPreview(CellIndex c) {
     ClearPreview();
+    previewCell = c;
+    previewAcross = horizontal;
     preview.at(0) = cellOffset + 1;
     const Colour red = PaletteColour(PaletteEntry::Red);
     if (horizontal) {

@@ -26,7 +26,17 @@ void Placement::Cancel() {
 }
 
 bool Placement::Activate(CellIndex cell) {
-    return !Covered() && IsOnBoard(cell) && LBLCella_Click();
+    if (Covered() || !IsOnBoard(cell)) {
+        return false;
+    }
+    // A drop goes where the player aims: when the preview on record was not
+    // made for this cell and this orientation (the ship was chosen, or turned,
+    // with the pointer or the focus already resting there), it is made now,
+    // as a move onto the cell makes it.
+    if (placing && !PreviewIsFor(cell)) {
+        MoveOnto(cell);
+    }
+    return LBLCella_Click();
 }
 
 void Placement::OpenMoveShipMenu() {
@@ -42,6 +52,7 @@ void Placement::PickShipToMove(int ship) {
 }
 
 void Placement::OPTNave_Click(int ship) {
+    previewCell = 0; // a new selection has no preview yet
     BeginPlacement();
     LockOtherShipOptions(ship);
     selectedShip = ship;
@@ -103,6 +114,10 @@ void Placement::CMDannulla_Click() {
     SetShipOptionValue(selectedShip, false);
     placing = false;
     EndShipSelection();
+    // The dropped choice leaves nothing behind: a preview left on the board
+    // would look like a ship to the next one.
+    ResetBoardColours();
+    PaintPlacedShips();
 }
 
 bool Placement::LBLCella_Click() {

@@ -7,10 +7,16 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+
+// The start button's captions: the first game's, and the end's, after which
+// it ends the program. The menu item that also starts the game reads the same.
+inline constexpr std::string_view NewGameCaption = "Inizia una nuova partita";
+inline constexpr std::string_view EndCaption = "Fine";
 
 // What the player window shows, as the rules last set it. The window renders
 // this and nothing else; the rules read it back where the game decides by
-// what is on screen (the colour a cell shows, the start button's caption).
+// what is on screen (the colour a cell shows, the end screen).
 struct OptionState {
     bool value = false;
     bool enabled = true;
@@ -38,15 +44,20 @@ struct PlayerScreen {
 
     bool splashVisible = true;
     bool startButtonVisible = true;
-    std::string startCaption = "Inizia una nuova partita";
+    std::string startCaption{NewGameCaption};
+    // The splash is back for good, its button reading "Fine": the game is over.
+    bool endScreen = false;
 
-    // Status squares [ship number][1..length], index 1 rightmost, and the
-    // sunk markers by ship number (slot 0 unused).
+    // Status squares [ship number][1..length], index 1 rightmost, with what
+    // each tells: nothing before the battle, then intact until hit.
+    enum class Square { Unmarked, Intact, Hit };
     std::array<std::array<Colour, LongestShip + 1>, ShipNumberSlots> statusSquare = [] {
         std::array<std::array<Colour, LongestShip + 1>, ShipNumberSlots> squares{};
         squares.fill(AllShowing<LongestShip + 1>(ButtonFaceColour));
         return squares;
     }();
+    std::array<std::array<Square, LongestShip + 1>, ShipNumberSlots> statusSquareState{};
+    // Sunk markers by ship number (slot 0 unused).
     std::array<bool, ShipNumberSlots> sunkMarker{};
 };
 

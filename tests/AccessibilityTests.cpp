@@ -19,15 +19,18 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     }
     static QAccessibleInterface& Interface(QWidget& widget) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
         EXPECT_NE(found, nullptr);
         return *found;
     }
+    // The press comes from the event loop, after the screen reader's call
+    // has returned.
     static void Press(QWidget& widget) {
         Interface(widget).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
     }
     static QStringList Actions(QWidget& widget) { return Interface(widget).actionInterface()->actionNames(); }
 };
@@ -96,13 +99,13 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
     EXPECT_EQ(Interface(form1->FleetFrame()).role(), QAccessible::Grouping);
     EXPECT_EQ(Interface(form1->FleetFrame()).text(QAccessible::Name), QStringLiteral("LA FLOTTA"));
 
-    start.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Press(form1->StartButton());
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_TRUE(Interface(form1->StartButton()).state().invisible);
     EXPECT_FALSE(cancel.state().offscreen);
     EXPECT_EQ(cancel.text(QAccessible::Name), QStringLiteral("Annulla"));
     EXPECT_FALSE(Interface(form1->FleetFrame()).state().offscreen);
-    EXPECT_EQ(Interface(form1->TheForm2()).role(), QAccessible::Window);
+    EXPECT_EQ(Interface(TheForm2()).role(), QAccessible::Window);
 }
 
 // The focus stays on the computer's board: the cell fired at tells the
@@ -112,29 +115,50 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
     StartWithButton();
     PlaceStandardFleet();
     StartBattle();
-    const Form2& computer = form1->TheForm2();
+    const Form2& computer = TheForm2();
     int water = 1;
-    while (shared.ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
+    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
         ++water;
     }
     FireAt(water);
     const Battle::TurnNews& news = computer.Rules().LastTurn();
     ASSERT_NE(news.reply, NoCell);
     const QString reply = speech::CellName(news.reply);
+    const auto told = [&computer](int cell) {
+        return DescriptionOf(*computer.Board().LBLCella.at(static_cast<std::size_t>(cell)));
+    };
     EXPECT_EQ(
-        computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
+        told(water),
         QStringLiteral("mancata. Il computer spara su %1: %2").arg(reply, speech::ShotState(news.replyHit)));
     int next = water + 1;
-    while (shared.ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
+    while (Shared().ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
         ++next;
     }
     FireAt(next);
-    EXPECT_EQ(computer.Board().LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
-              QStringLiteral("mancata"));
-    EXPECT_TRUE(computer.Board()
-                    .LBLCella.at(static_cast<std::size_t>(next))
-                    ->accessibleDescription()
-                    .contains(QStringLiteral("Il computer spara su")));
+    EXPECT_EQ(told(water), QStringLiteral("mancata"));
+    EXPECT_TRUE(told(next).contains(QStringLiteral("Il computer spara su")));
+}
+
+// A press that opens a message box must not hold the screen reader's call
+// for as long as the box stays open: the call returns first.
+TEST_F(ScreenReader, APressReturnsBeforeItActs) {
+    StartWithButton();
+    const QString press = QAccessibleActionInterface::pressAction();
+    Interface(form1->PlayerCell(34)).actionInterface()->doAction(press); // no ship selected
+    EXPECT_TRUE(host.shown.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(host.shown.size(), 1U);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
+
+    Interface(form1->ShipOption(3)).actionInterface()->doAction(press);
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form1->Rules().SelectedShip(), 3);
+    // A control locked before its turn comes is not pressed.
+    Interface(form1->ShipOption(0)).actionInterface()->doAction(press);
+    Interface(form1->CancelButton()).actionInterface()->doAction(press);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected) << "option 0 was locked when its press came";
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
@@ -171,7 +195,7 @@ TEST_F(ScreenReader, EachTurnIsAnnounced) {
     }
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordDescriptions);
     StartWithButton();
-    form1->TheForm2(); // its board is described once as it is built
+    TheForm2(); // its board is described once as it is built
     described.clear();
     Place(1, 34, true);
     EXPECT_EQ(described, (std::vector<QObject*>{&form1->PlayerCell(34), &form1->PlayerCell(44),
@@ -185,7 +209,7 @@ TEST_F(ScreenReader, EachTurnIsAnnounced) {
     random.script = {0.0F}; // the computer's search hits cell 1
     described.clear();
     FireAt(12);
-    const IndexedLabel* target = form1->TheForm2().Board().LBLCella.at(12);
+    const IndexedLabel* target = TheForm2().Board().LBLCella.at(12);
     ASSERT_FALSE(described.empty());
     // The computer's reply is described on the player's board, then the cell
     // fired at tells the whole turn, once.

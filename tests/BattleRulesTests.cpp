@@ -29,7 +29,7 @@ protected:
     void Attach() {
         Player().Attach(*this);
         Computer().Attach(computerLog);
-        onMessage = [this] {
+        host.onShow = [this](const RecordingHost::Message& /*message*/) {
             log.push_back("message while the computer window is " +
                           std::string(Computer().Screen().windowVisible ? "shown" : "hidden"));
         };
@@ -44,19 +44,20 @@ protected:
     ComputerLog computerLog{log};
 };
 
-TEST_F(BattleRules, TheVictoryCountsEveryAcceptedClickAlsoOnAUsedCell) {
+TEST_F(BattleRules, TheVictoryCountsTheShotsFiredNotTheRefusedClicks) {
     const std::vector<int> water = ComputerCells(false);
     Fire(water.front());
     Fire(water.front());
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages.back().prompt, "Scegli un altra casella");
-    EXPECT_EQ(messages.back().title, "   CASELLA GIA UTILIZZATA   ");
+    ASSERT_EQ(host.shown.size(), 1U);
+    EXPECT_EQ(host.shown.back().prompt, "Scegli un altra casella");
+    EXPECT_EQ(host.shown.back().title, "   CASELLA GIA UTILIZZATA   ");
     for (const int cell : ComputerCells(true)) {
         Fire(cell);
     }
-    EXPECT_EQ(messages.back().prompt, "Complimenti, hai vinto in 19 colpi");
-    EXPECT_EQ(messages.back().title, "VITTORIA");
-    EXPECT_EQ(Computer().PlayerShots(), 19);
+    // One miss and the 17 ship cells: the click on the used cell fired nothing.
+    EXPECT_EQ(host.shown.back().prompt, "Complimenti, hai vinto in 18 colpi");
+    EXPECT_EQ(host.shown.back().title, "VITTORIA");
+    EXPECT_EQ(Computer().PlayerShots(), 18);
 }
 
 TEST_F(BattleRules, ASinkingShotShowsItsMarkerBeforeTheComputerReplies) {
@@ -103,8 +104,8 @@ TEST_F(BattleRules, TheDefeatMessageComesWhileTheBattleShowsThenTheEndScreen) {
         log.clear();
         Fire(cell);
     }
-    ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages.back().title, "Tutta la tua flotta è stata distrutta");
+    ASSERT_EQ(host.shown.size(), 1U);
+    EXPECT_EQ(host.shown.back().title, "Tutta la tua flotta è stata distrutta");
     const auto message = std::find(log.begin(), log.end(), "message while the computer window is shown");
     ASSERT_NE(message, log.end());
     EXPECT_EQ(std::find(log.begin(), message, "computer window"), message) << "the end comes after";
@@ -142,8 +143,8 @@ TEST_F(BattleRules, TheMenuItemDuringTheBattleOnlyDisablesItself) {
     EXPECT_TRUE(Computer().Screen().windowVisible);
     EXPECT_TRUE(Shared().PlayerTurn);
     EXPECT_EQ(Computer().PlayerShots(), shotsBefore);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(host.ends, 0);
 }
 
 // Won or lost, the board the menu item uncovers keeps every mark, number,
@@ -177,9 +178,9 @@ TEST_F(BattleRules, TheBoardUncoveredAfterEitherEndKeepsEverything) {
         EXPECT_EQ(Screen().sunkMarker, atTheEnd.sunkMarker);
         EXPECT_EQ(Computer().Screen().cellColour, computerAtTheEnd.cellColour);
         EXPECT_FALSE(Computer().Screen().windowVisible);
-        EXPECT_EQ(ends, 0);
+        EXPECT_EQ(host.ends, 0);
         Player().ChooseExit();
-        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(host.ends, 1);
     }
 }
 

@@ -21,18 +21,18 @@ protected:
         PlaceStandardFleet();
         StartBattle();
     }
-    Form2& Computer() { return form1->TheForm2(); }
+    Form2& Computer() { return TheForm2(); }
     std::vector<int> ComputerCells(bool ships) {
         std::vector<int> cells;
         for (int cell = 1; cell <= 100; ++cell) {
-            if ((shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) == ships) {
+            if ((Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) == ships) {
                 cells.push_back(cell);
             }
         }
         return cells;
     }
     int PlayerCellsFiredAt() const {
-        return static_cast<int>(std::count_if(shared.PlayerGrid.begin(), shared.PlayerGrid.end(),
+        return static_cast<int>(std::count_if(Shared().PlayerGrid.begin(), Shared().PlayerGrid.end(),
                                               [](const GridCell& cell) { return cell.shot; }));
     }
     static float SearchDraw(int cell) { return (static_cast<float>(cell) - 0.5F) / 99.0F; }
@@ -42,19 +42,19 @@ TEST_F(Battle, OkHandsTheFleetOverToTheBattle) {
     EXPECT_TRUE(Computer().isVisible());
     EXPECT_EQ(Computer().windowTitle(), QStringLiteral("Navi Computer"));
     EXPECT_FALSE(Computer().windowIcon().isNull());
-    EXPECT_TRUE(shared.PlayerTurn);
+    EXPECT_TRUE(Shared().PlayerTurn);
     EXPECT_FALSE(form1->OkButton().isEnabled());
     EXPECT_FALSE(form1->MoveShipMenu().menuAction()->isEnabled());
     int numbered = 0;
     for (int cell = 1; cell <= 100; ++cell) {
-        const int n = shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
+        const int n = Shared().PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
         const QString caption = form1->PlayerCell(static_cast<CellIndex>(cell)).Caption();
         EXPECT_EQ(caption, n == 0 ? QString() : QString::number(n)) << cell;
         numbered += n != 0 ? 1 : 0;
     }
     EXPECT_EQ(numbered, 17);
-    EXPECT_EQ(shared.PlayerGrid.at(9).shipNumber, 5);
-    EXPECT_EQ(shared.PlayerGrid.at(49).shipNumber, 5);
+    EXPECT_EQ(Shared().PlayerGrid.at(9).shipNumber, 5);
+    EXPECT_EQ(Shared().PlayerGrid.at(49).shipNumber, 5);
     for (int n = 1; n <= 5; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
             EXPECT_EQ(form1->StatusSquare(n, k).BackColour(), Rgb(53, 130, 0));
@@ -85,33 +85,33 @@ TEST_F(Battle, EveryShotIsAnsweredByOneComputerShot) {
     EXPECT_EQ(ComputerCellColour(ship), Rgb(255, 0, 0));
     EXPECT_EQ(PlayerCellsFiredAt(), 2);
     EXPECT_EQ(Computer().Rules().Hunt().computerShots, 2);
-    EXPECT_TRUE(shared.PlayerTurn);
+    EXPECT_TRUE(Shared().PlayerTurn);
     // Each computer shot is painted on the player's board.
     for (int cell = 1; cell <= 100; ++cell) {
-        const GridCell& c = shared.PlayerGrid.at(static_cast<std::size_t>(cell));
+        const GridCell& c = Shared().PlayerGrid.at(static_cast<std::size_t>(cell));
         const Colour expected = !c.shot
                                     ? (c.shipNumber != 0 ? PaletteColour(c.shipNumber - 1) : ButtonFaceColour)
                                     : (c.shipNumber != 0 ? Rgb(255, 0, 0) : Rgb(128, 128, 255));
         EXPECT_EQ(CellColour(cell), expected) << cell;
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(Battle, RefusedShotsExplainThemselves) {
     const int water = ComputerCells(false).front();
     FireAt(water);
     FireAt(water);
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
     EXPECT_EQ(LastTitle(), QStringLiteral("   CASELLA GIA UTILIZZATA   "));
-    EXPECT_EQ(Computer().Rules().PlayerShots(), 2); // still counted
-    EXPECT_EQ(PlayerCellsFiredAt(), 1);             // but not answered
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 1); // no shot fired
+    EXPECT_EQ(PlayerCellsFiredAt(), 1);             // and none answered
 
-    shared.PlayerTurn = false;
+    Shared().PlayerTurn = false;
     FireAt(ComputerCells(false).back());
     EXPECT_EQ(LastPrompt(), QStringLiteral("Aspetta il tuo turno"));
     EXPECT_EQ(LastTitle(), QStringLiteral("  ELABORAZIONE DELLE INFORMAZIONI   "));
-    EXPECT_EQ(Computer().Rules().PlayerShots(), 2);
+    EXPECT_EQ(Computer().Rules().PlayerShots(), 1);
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
 }
 
@@ -139,7 +139,7 @@ TEST_F(Battle, SeventeenHitsWinTheGame) {
     ASSERT_EQ(ships.size(), 17U);
     int sunk = 0;
     for (const int cell : ships) {
-        const int n = shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
+        const int n = Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
         const int leftBefore = Computer().Rules().ComputerShipsLeft(n);
         FireAt(cell);
         if (leftBefore == 1) {
@@ -148,7 +148,7 @@ TEST_F(Battle, SeventeenHitsWinTheGame) {
             EXPECT_TRUE(Computer().SunkMarker(n - 1).isVisible() || sunk == 5);
         }
     }
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Complimenti, hai vinto in 17 colpi"));
     EXPECT_EQ(LastTitle(), QStringLiteral("VITTORIA"));
     EXPECT_EQ(Computer().Rules().Hunt().computerShots, 16); // the winning shot is not answered
@@ -160,7 +160,7 @@ TEST_F(Battle, SeventeenHitsWinTheGame) {
         EXPECT_FALSE(Computer().SunkMarker(marker).isHidden());
     }
     Click(form1->StartButton());
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat) {
@@ -173,11 +173,11 @@ TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat) {
         }
         FireAt(cell);
     }
-    ASSERT_FALSE(messages.shown.empty());
+    ASSERT_FALSE(host.shown.empty());
     const int fired = PlayerCellsFiredAt();
     EXPECT_EQ(LastPrompt(), QStringLiteral("Mi dispiace, hai perso in %1 colpi").arg(fired));
     EXPECT_EQ(LastTitle(), QStringLiteral("Tutta la tua flotta è stata distrutta"));
-    EXPECT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(Computer().Rules().Hunt().computerShots, fired);
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(form1->SunkMarker(n - 1).isHidden());
@@ -195,7 +195,7 @@ TEST_F(Battle, ADoubleClickFiresOneShot) {
     IndexedLabel& label = *Computer().Board().LBLCella.at(static_cast<std::size_t>(water));
     MoveOnto(label);
     QTest::mouseDClick(&label, Qt::LeftButton);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(Computer().Rules().PlayerShots(), 1);
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
 }
@@ -210,7 +210,7 @@ TEST_F(Battle, ThePlayerBoardIgnoresClicksDuringTheBattle) {
         MoveTo(cell);
         ClickCell(cell);
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     for (int cell = 1; cell <= 100; ++cell) {
         EXPECT_EQ(CellColour(cell), before.at(static_cast<std::size_t>(cell - 1))) << cell;
     }
@@ -219,9 +219,9 @@ TEST_F(Battle, ThePlayerBoardIgnoresClicksDuringTheBattle) {
 TEST_F(Battle, TheComputerWindowCannotBeClosedButExitStillEnds) {
     Computer().close();
     EXPECT_TRUE(Computer().isVisible());
-    EXPECT_EQ(programEnd.ends, 0);
+    EXPECT_EQ(host.ends, 0);
     Choose(form1->FileMenu(), form1->ExitItem());
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(Battle, ComputerHeadersFollowThePointer) {
@@ -242,29 +242,29 @@ TEST_F(Battle, ComputerHeadersFollowThePointer) {
 namespace {
 
 TEST_F(Battle, AScreenReaderHearsEachCellAndItsState) {
-    EXPECT_EQ(form1->PlayerCell(34).accessibleName(), QStringLiteral("Colonna 4, riga D"));
-    EXPECT_EQ(form1->PlayerCell(100).accessibleName(), QStringLiteral("Colonna 10, riga L"));
-    EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, non colpita"));
-    EXPECT_EQ(form1->PlayerCell(2).accessibleDescription(), QStringLiteral("non colpita"));
-    EXPECT_EQ(form1->SunkMarker(1).accessibleName(), QStringLiteral("Motoscafo affondato"));
-    EXPECT_EQ(Computer().SunkMarker(3).accessibleName(), QStringLiteral("Fregata affondata"));
-    EXPECT_EQ(Computer().SunkMarker(4).accessibleName(), QStringLiteral("Porta-Aerei affondata"));
-    EXPECT_EQ(form1->Board().TXTIdeRiga.at(9)->accessibleName(), QStringLiteral("Riga L"));
+    EXPECT_EQ(NameOf(form1->PlayerCell(34)), QStringLiteral("Colonna 4, riga D"));
+    EXPECT_EQ(NameOf(form1->PlayerCell(100)), QStringLiteral("Colonna 10, riga L"));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("nave 1, non colpita"));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(2)), QStringLiteral("non colpita"));
+    EXPECT_EQ(NameOf(form1->SunkMarker(1)), QStringLiteral("Motoscafo affondato"));
+    EXPECT_EQ(NameOf(Computer().SunkMarker(3)), QStringLiteral("Fregata affondata"));
+    EXPECT_EQ(NameOf(Computer().SunkMarker(4)), QStringLiteral("Porta-Aerei affondata"));
+    EXPECT_EQ(NameOf(*form1->Board().TXTIdeRiga.at(9)), QStringLiteral("Riga L"));
+    EXPECT_EQ(NameOf(*Computer().Board().TXTIdendificatore.at(0)), QStringLiteral("Colonna 1"));
+    EXPECT_EQ(NameOf(*form1->Board().PCTSfondoGriglia.at(3)), QStringLiteral("Bordo della griglia"));
 
     random.script = {0.0F}; // the computer's search hits cell 1
     const int water = ComputerCells(false).front();
     const int ship = ComputerCells(true).front();
     FireAt(water);
-    EXPECT_EQ(form1->PlayerCell(1).accessibleDescription(), QStringLiteral("nave 1, colpita"));
-    EXPECT_EQ(form1->StatusSquare(1, 2).accessibleDescription(), QStringLiteral("colpita"));
-    EXPECT_EQ(form1->StatusSquare(1, 1).accessibleDescription(), QStringLiteral("intatta"));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("nave 1, colpita"));
+    EXPECT_EQ(DescriptionOf(form1->StatusSquare(1, 2)), QStringLiteral("colpita"));
+    EXPECT_EQ(DescriptionOf(form1->StatusSquare(1, 1)), QStringLiteral("intatta"));
     FireAt(ship);
     const BoardControls& board = Computer().Board();
-    EXPECT_EQ(board.LBLCella.at(static_cast<std::size_t>(water))->accessibleDescription(),
-              QStringLiteral("mancata"));
+    EXPECT_EQ(DescriptionOf(*board.LBLCella.at(static_cast<std::size_t>(water))), QStringLiteral("mancata"));
     // The cell fired at last tells its turn, the computer's reply with it.
-    EXPECT_TRUE(board.LBLCella.at(static_cast<std::size_t>(ship))
-                    ->accessibleDescription()
+    EXPECT_TRUE(DescriptionOf(*board.LBLCella.at(static_cast<std::size_t>(ship)))
                     .startsWith(QStringLiteral("colpita. Il computer spara su ")));
 }
 

@@ -37,13 +37,19 @@ void GameFixture::SetHorizontal(bool across) const {
 void GameFixture::WinTheGame() {
     PlaceStandardFleet();
     StartBattle();
-    for (const auto& ship : form1->TheForm2().Rules().Fleet().Cells()) {
+    for (const auto& ship : TheForm2().Rules().Fleet().Cells()) {
         for (const CellIndex cell : ship) {
             if (cell != NoCell) {
                 FireAt(cell);
             }
         }
     }
+}
+
+QString GameFixture::Heard(QWidget& control, QAccessible::Text kind) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&control);
+    EXPECT_NE(found, nullptr);
+    return found != nullptr ? found->text(kind) : QString();
 }
 
 Colour GameFixture::CellColour(int cell) const {

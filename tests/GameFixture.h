@@ -3,6 +3,8 @@
 #include "testsupport/GameSession.h"
 #include "testsupport/ScriptedRandom.h"
 
+#include <QAccessible>
+#include <QString>
 #include <gtest/gtest.h>
 
 class QAction;
@@ -32,7 +34,14 @@ protected:
     // cell of the computer's fleet, which wins.
     void WinTheGame();
 
+    // What a screen reader hears of the control, asked the way it asks.
+    [[nodiscard]] static QString Heard(QWidget& control, QAccessible::Text kind);
+    [[nodiscard]] static QString NameOf(QWidget& control) { return Heard(control, QAccessible::Name); }
+    [[nodiscard]] static QString DescriptionOf(QWidget& control) {
+        return Heard(control, QAccessible::Description);
+    }
+
     [[nodiscard]] Colour CellColour(int cell) const;
     [[nodiscard]] Colour ComputerCellColour(int cell) const;
-    [[nodiscard]] Colour PaletteColour(int entry) const { return shared.PaletteColour(entry); }
+    [[nodiscard]] Colour PaletteColour(int entry) const { return Shared().PaletteColour(entry); }
 };

@@ -213,7 +213,7 @@ protected:
             Place(ship, 1 + 2 * ship, true);
         }
         StartBattle();
-        Form2& computer = form1->TheForm2();
+        Form2& computer = TheForm2();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&computer));
         return computer;
     }

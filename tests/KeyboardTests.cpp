@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     }
     // A key pressed and released on the active window, through the platform's
     // input queue: shortcuts, Tab and the focus widget see it as a player's.
@@ -106,7 +106,7 @@ TEST_F(Keyboard, TheEndScreenLeavesOnlyFineToTheKeys) {
         EXPECT_EQ(stop, QStringLiteral("Fine"));
     }
     Press(Qt::Key_Enter);
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
@@ -138,11 +138,11 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     for (const int cell : {22, 32, 42}) {
         EXPECT_EQ(CellColour(cell), ship) << cell;
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
     // The focus stays on the cell, which tells the ship now; Tab is the next
     // ship to place, and Shift+Tab the board again.
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
-    EXPECT_EQ(PlayerLabel(22).accessibleDescription(), QStringLiteral("nave 2, non colpita"));
+    EXPECT_EQ(DescriptionOf(PlayerLabel(22)), QStringLiteral("nave 2, non colpita"));
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
     Press(Qt::Key_Tab, Qt::ShiftModifier);
@@ -153,6 +153,25 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
         Press(Qt::Key_Down);
     }
     EXPECT_EQ(Focus(), QStringLiteral("cell 100"));
+}
+
+// Tab has walked the start screen once, through the board, before a ship is
+// chosen: back on the same focus cell there is no move onto a new cell, and
+// Space still drops the ship where it fits.
+TEST_F(Keyboard, SpaceDropsTheShipOnTheFocusCellItWasChosenOver) {
+    Press(Qt::Key_Return);
+    TabStops(8); // once around, through cell 1
+    ASSERT_EQ(Focus(), QStringLiteral("Sottomarino"));
+    ASSERT_EQ(form1->Rules().LastSeenCell(), 1);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), QStringLiteral("CacciaTorpediniere"));
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(form1->Rules().PlacedShip(2).cells, (std::array<CellIndex, 5>{1, 11, 21, 0, 0}));
 }
 
 TEST_F(Keyboard, OptionsAndOrientationFollowTheirKeys) {
@@ -180,7 +199,7 @@ TEST_F(Keyboard, ReturnAndEnterClickTheFocusedButton) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         OpenNewGame();
         form1->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
         Press(key);
         EXPECT_FALSE(form1->Splash().isVisible());
         PlaceStandardFleet();
@@ -194,7 +213,7 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     StartWithButton();
     PlaceStandardFleet();
     StartBattle();
-    Form2& computer = form1->TheForm2();
+    Form2& computer = TheForm2();
     computer.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     // The board is the window's one Tab stop.
@@ -203,13 +222,14 @@ TEST_F(Keyboard, AShotFiredFromTheKeyboard) {
     Press(Qt::Key_Right);
     Press(Qt::Key_Down);
     ASSERT_EQ(Focus(), QStringLiteral("cell 12"));
-    const bool hit = shared.ComputerGrid.at(12).shipNumber != 0;
+    const bool hit = Shared().ComputerGrid.at(12).shipNumber != 0;
     Press(Qt::Key_Return);
     EXPECT_EQ(computer.Rules().PlayerShots(), 1);
     EXPECT_EQ(ComputerCellColour(12), PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
     // The computer has answered: the turn is the player's again.
-    EXPECT_TRUE(shared.PlayerTurn);
+    EXPECT_TRUE(Shared().PlayerTurn);
     // A held key fires once.
+    Press(Qt::Key_Down);
     QTest::keyPress(computer.windowHandle(), Qt::Key_Space);
     QTest::simulateEvent(computer.windowHandle(), true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          true);
@@ -231,19 +251,24 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceTheKeysMoveTheFocus) {
     }
     EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
 
-    // The option clicked last kept the focus; Tab brings it to the board.
+    // The option clicked last kept the focus; Tab brings it to the board,
+    // on the cell clicked last.
     for (int k = 0; k < 10 && !Focus().startsWith(QStringLiteral("cell")); ++k) {
         Press(Qt::Key_Tab);
     }
-    EXPECT_TRUE(PlayerLabel(1).ShowsFocusMark());
+    EXPECT_EQ(Focus(), QStringLiteral("cell 45"));
+    EXPECT_TRUE(PlayerLabel(45).ShowsFocusMark());
     Press(Qt::Key_Down);
-    EXPECT_TRUE(PlayerLabel(2).ShowsFocusMark());
-    EXPECT_NE(PlayerLabel(2).grab().toImage(), plain);
+    EXPECT_TRUE(PlayerLabel(46).ShowsFocusMark());
+    EXPECT_NE(PlayerLabel(46).grab().toImage(), plain);
     EXPECT_EQ(PlayerLabel(1).grab().toImage(), plain);
-    // Clicks elsewhere leave the focus and its mark where they are.
+    // A click takes the focus and its mark along, and the arrows go on from there.
     ClickCell(80);
-    EXPECT_EQ(Focus(), QStringLiteral("cell 2"));
-    EXPECT_TRUE(PlayerLabel(2).ShowsFocusMark());
+    EXPECT_EQ(Focus(), QStringLiteral("cell 80"));
+    EXPECT_TRUE(PlayerLabel(80).ShowsFocusMark());
+    EXPECT_FALSE(PlayerLabel(46).ShowsFocusMark());
+    Press(Qt::Key_Left);
+    EXPECT_EQ(Focus(), QStringLiteral("cell 70"));
 }
 
 TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
@@ -295,7 +320,7 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
     ASSERT_EQ(Focus(), QStringLiteral("Ok"));
     Press(Qt::Key_Return);
 
-    Form2& computer = form1->TheForm2();
+    Form2& computer = TheForm2();
     ASSERT_EQ(QApplication::activeWindow(), &computer) << "Ok opens the battle with the keys on its board";
     ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
     for (const auto& ship : computer.Rules().Fleet().Cells()) {
@@ -306,12 +331,12 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
             }
         }
     }
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Complimenti, hai vinto in 17 colpi"));
-    EXPECT_EQ(QApplication::activeWindow(), form1.get());
+    EXPECT_EQ(QApplication::activeWindow(), form1);
     EXPECT_EQ(Focus(), QStringLiteral("Fine"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // itself from inside the box's own event loop, and a box still open after a
 // few seconds is closed with a failure, so that nothing ever blocks.
 #include "GameFixture.h"
-#include "toolkit/QtPlatform.h"
+#include "toolkit/QtGameHost.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,8 +42,7 @@ protected:
         });
         watch.start();
         rescue.start(PatienceMs);
-        boxes.Show(QStringLiteral("Aspetta il tuo turno"),
-                   QStringLiteral("  ELABORAZIONE DELLE INFORMAZIONI   "));
+        realHost.ShowMessage("Aspetta il tuo turno", "  ELABORAZIONE DELLE INFORMAZIONI   ");
         EXPECT_TRUE(ran) << "the box never opened";
     }
 
@@ -59,7 +58,7 @@ protected:
         return start;
     }
 
-    QtMessageBoxes boxes;
+    QtGameHost realHost;
 };
 
 TEST_F(RealMessageBox, TakesTheFocusClosesWithItsKeysAndGivesTheFocusBack) {

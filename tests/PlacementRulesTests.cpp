@@ -4,6 +4,7 @@
 #include "RulesFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -83,19 +84,19 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
          false,
          true,
          "Non puoi posizionare la nave sopra un altra nave"},
-        // The colour the cell shows decides: another ship's preview left on
-        // the board by "Annulla" counts as taken.
-        {"onto another ship's left-over preview",
+        // "Annulla" leaves only the placed ships on the board: the dropped
+        // choice's preview is gone and takes no cell.
+        {"where a cancelled ship was previewed",
          {},
          1,
          3,
          true,
          11,
-         {11, 21, 31, 41},
          {},
+         {11, 21, 31, 41},
          true,
-         true,
-         "Non puoi posizionare la nave sopra un altra nave"},
+         false,
+         nullptr},
     };
     for (const PreviewCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,16 +109,21 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
             Player().ChooseShip(0);
             Player().ChooseOrientation(true);
             PointAt(c.cancelledShipAt);
+            const PlayerScreen shown = Screen();
             Player().Cancel();
+            for (int cell = FirstCell; cell <= LastCell; ++cell) {
+                const auto slot = static_cast<std::size_t>(cell);
+                EXPECT_EQ(Screen().cellColour.at(slot), Player().ShipOn(static_cast<CellIndex>(cell)) == 0
+                                                            ? ButtonFaceColour
+                                                            : shown.cellColour.at(slot))
+                    << "after \"Annulla\", cell " << cell;
+            }
         }
-        ASSERT_TRUE(messages.empty());
+        ASSERT_TRUE(host.shown.empty());
         Player().ChooseShip(c.ship);
         Player().ChooseOrientation(c.across);
-        // The first move of the new selection lands on the cell, unless a
-        // left-over preview must still be there: then it comes from elsewhere.
-        if (c.cancelledShipAt == 0) {
-            Player().PointAt(50);
-        }
+        // The first move of the new selection lands on the cell from elsewhere.
+        Player().PointAt(50);
         Player().PointAt(static_cast<CellIndex>(c.cell));
 
         const Colour red = Palette(PaletteEntry::Red);
@@ -137,11 +143,11 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
 
         EXPECT_EQ(Player().Activate(static_cast<CellIndex>(c.cell)), c.message == nullptr);
         if (c.message == nullptr) {
-            EXPECT_TRUE(messages.empty());
+            EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(Player().PlacedShip(c.ship).placed);
         } else {
-            ASSERT_EQ(messages.size(), 1U);
-            EXPECT_EQ(messages.back().prompt, c.message);
+            ASSERT_EQ(host.shown.size(), 1U);
+            EXPECT_EQ(host.shown.back().prompt, c.message);
             EXPECT_FALSE(Player().PlacedShip(c.ship).placed);
             EXPECT_EQ(Player().SelectedShip(), c.ship);
         }
@@ -198,7 +204,7 @@ TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {
     EXPECT_TRUE(Player().Horizontal());
     EXPECT_EQ(Player().LastSeenCell(), 0);
     EXPECT_EQ(game->Computer(), nullptr) << "no pointer has reached the board";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_EQ(Screen().cellColour, before.cellColour);
     EXPECT_FALSE(Screen().shipOption.at(0).value);
 
@@ -216,7 +222,7 @@ TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {
     Player().PointAt(101);
     Player().Activate(0);
     EXPECT_EQ(Player().LastSeenCell(), 0) << "no such cell";
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
@@ -237,7 +243,7 @@ TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
         EXPECT_FALSE(Screen().okEnabled);
         Place(order[k], cells[k], true);
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.shown.empty());
     EXPECT_TRUE(Screen().okEnabled);
     // Moving a ship of the complete fleet takes it off and selects it.
     Player().OpenMoveShipMenu();
@@ -248,6 +254,95 @@ TEST_F(PlacementRules, TheOptionsFollowTheSelectionAndOkTheWholeFleet) {
     EXPECT_EQ(Screen().cellColour.at(7), ButtonFaceColour);
     Place(3, 8, true);
     EXPECT_TRUE(Screen().okEnabled);
+}
+
+} // namespace
+
+namespace {
+
+// The pointer, or the keyboard's focus cell, already rests on the cell when
+// the ship is chosen or turned: no move onto it comes before the drop, and
+// the drop still goes where the player aims.
+TEST_F(PlacementRules, ADropGoesWhereThePlayerAimsWithoutAMoveFirst) {
+    struct Case {
+        const char* name;
+        std::function<void()> before; // ends with the aim resting on the cell
+        int ship;
+        int cell;
+        std::vector<int> cells; // where the ship lies after the drop
+        const char* message;    // the prompt of a refused drop, nullptr if dropped
+    };
+    const Case cases[] = {
+        {"pointed at before the ship was chosen",
+         [this] { Player().PointAt(34); },
+         2,
+         34,
+         {34, 44, 54},
+         nullptr},
+        {"after \"Annulla\" on the same cell",
+         [this] {
+             Player().ChooseShip(0);
+             Player().PointAt(34);
+             Player().Cancel();
+         },
+         4,
+         34,
+         {34, 44, 54, 64, 74},
+         nullptr},
+        {"after \"Modifica Posizione\" on the same cell",
+         [this] {
+             Place(1, 34, true);
+             Player().OpenMoveShipMenu();
+             Player().PickShipToMove(1);
+         },
+         1,
+         34,
+         {34, 44, 54},
+         nullptr},
+        {"turned after its preview, which left the board",
+         [this] {
+             Player().ChooseShip(3);
+             PointAt(95);
+             Player().ChooseOrientation(false);
+         },
+         3,
+         95,
+         {95, 96, 97, 98},
+         nullptr},
+        {"on the ship just placed there",
+         [this] { Place(0, 34, true); },
+         1,
+         34,
+         {},
+         "Non puoi posizionare la nave sopra un altra nave"},
+        {"really off the board",
+         [this] { Player().PointAt(91); },
+         4,
+         91,
+         {},
+         "Posiziona la nave nella griglia"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        Start();
+        c.before();
+        host.shown.clear();
+        Player().ChooseShip(c.ship); // already selected after "Modifica Posizione": no change
+        ASSERT_EQ(Player().SelectedShip(), c.ship);
+        const bool dropped = Player().Activate(static_cast<CellIndex>(c.cell));
+        EXPECT_EQ(dropped, c.message == nullptr);
+        if (c.message != nullptr) {
+            ASSERT_EQ(host.shown.size(), 1U);
+            EXPECT_EQ(host.shown.back().prompt, c.message);
+            continue;
+        }
+        EXPECT_TRUE(host.shown.empty());
+        const Placement::ShipPlacement& placed = Player().PlacedShip(c.ship);
+        for (std::size_t k = 0; k < placed.cells.size(); ++k) {
+            EXPECT_EQ(placed.cells.at(k), k < c.cells.size() ? c.cells.at(k) : 0) << "slot " << k;
+        }
+    }
 }
 
 } // namespace

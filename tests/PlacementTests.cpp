@@ -158,7 +158,7 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
         for (const Drop& drop : c.before) {
             Place(drop.ship, drop.cell, drop.across);
         }
-        ASSERT_TRUE(messages.shown.empty());
+        ASSERT_TRUE(host.shown.empty());
 
         SelectShip(c.hover.ship);
         SetHorizontal(c.hover.across);
@@ -178,10 +178,10 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
 
         ClickCell(c.hover.cell);
         if (c.prompt == nullptr) {
-            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(form1->Rules().PlacedShip(c.hover.ship).placed);
         } else {
-            ASSERT_EQ(messages.shown.size(), 1U);
+            ASSERT_EQ(host.shown.size(), 1U);
             EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.prompt));
             EXPECT_EQ(LastTitle(), QString::fromUtf8(c.title));
             EXPECT_FALSE(form1->Rules().PlacedShip(c.hover.ship).placed);
@@ -249,20 +249,23 @@ TEST_F(PlayerPlacement, LockedShipOptionsShowTheDisabledText) {
 TEST_F(PlayerPlacement, AClickWithNoShipSelectedAsksForOne) {
     MoveTo(30);
     ClickCell(30);
-    ASSERT_EQ(messages.shown.size(), 1U);
+    ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
     EXPECT_EQ(LastTitle(), QStringLiteral("Nessuna nave selezionata"));
     ExpectOnlyPlacedShips();
 }
 
-TEST_F(PlayerPlacement, AClickBeforeThePointerMovesOntoANewCellIsOffTheBoard) {
-    MoveTo(30);
-    SelectShip(0);
-    MoveTo(30); // the same cell: nothing is previewed
-    EXPECT_EQ(CellColour(30), ButtonFaceColour);
-    ClickCell(30);
-    EXPECT_EQ(LastPrompt(), QStringLiteral("Posiziona la nave nella griglia"));
-    EXPECT_FALSE(form1->Rules().PlacedShip(0).placed);
+TEST_F(PlayerPlacement, AClickOnTheCellThePointerRestsOnPlacesTheShip) {
+    // The pointer on D4 before the destroyer is chosen, then straight back:
+    // no move onto a new cell, yet the destroyer fits and the click drops it.
+    MoveTo(34);
+    SelectShip(2);
+    MoveTo(34);
+    EXPECT_EQ(CellColour(34), ButtonFaceColour) << "a preview needs a move onto a new cell";
+    ClickCell(34);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(form1->Rules().PlacedShip(2).cells, (std::array<CellIndex, 5>{34, 44, 54, 0, 0}));
+    ExpectOnlyPlacedShips();
 }
 
 TEST_F(PlayerPlacement, MovingWithinACellChangesNothing) {
@@ -276,7 +279,8 @@ TEST_F(PlayerPlacement, MovingWithinACellChangesNothing) {
     EXPECT_EQ(CellColour(23), PaletteColour(PaletteEntry::FirstPreview + 2));
 }
 
-TEST_F(PlayerPlacement, CancelDropsTheSelectionAndRepaintsNothing) {
+TEST_F(PlayerPlacement, CancelDropsTheSelectionAndItsPreview) {
+    Place(0, 9, true);
     SelectShip(4);
     MoveTo(1);
     Click(form1->CancelButton());
@@ -284,14 +288,39 @@ TEST_F(PlayerPlacement, CancelDropsTheSelectionAndRepaintsNothing) {
     EXPECT_FALSE(form1->CancelButton().isEnabled());
     EXPECT_FALSE(form1->OkButton().isEnabled());
     EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
-    for (int ship = 0; ship < FleetSize; ++ship) {
+    for (int ship = 1; ship < FleetSize; ++ship) {
         EXPECT_TRUE(form1->ShipOption(ship).isEnabled());
     }
-    EXPECT_EQ(CellColour(41), PreviewColour(4)); // the last preview stays until the next repaint
-    // The next selection's first move clears it.
-    SelectShip(0);
-    MoveTo(50);
-    EXPECT_EQ(CellColour(41), ButtonFaceColour);
+    // Only the placed ship shows, and the dropped preview takes no cell.
+    ExpectOnlyPlacedShips();
+    SelectShip(3);
+    MoveTo(11);
+    EXPECT_EQ(CellColour(41), PreviewColour(3));
+    ClickCell(11);
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(form1->Rules().PlacedShip(3).placed);
+}
+
+// An option takes clicks on its whole area, beside its caption too, where
+// Qt's own radio button takes them only on its circle and text.
+TEST_F(PlayerPlacement, AnOptionTakesClicksOnItsWholeArea) {
+    OptionButton& frigate = form1->ShipOption(3);
+    ASSERT_EQ(frigate.width(), 129);
+    for (const int x : {64, 119, 128}) {
+        SCOPED_TRACE(x);
+        QTest::mouseClick(&frigate, Qt::LeftButton, {}, QPoint(x, frigate.height() / 2));
+        EXPECT_EQ(form1->Rules().SelectedShip(), 3);
+        Click(form1->CancelButton());
+    }
+    OptionButton& down = form1->VerticalOption();
+    QTest::mouseClick(&down, Qt::LeftButton, {}, QPoint(down.width() - 2, down.height() - 2));
+    EXPECT_FALSE(form1->Rules().Horizontal());
+    // A click beside the caption of an option already selected keeps it so.
+    OptionButton& across = form1->HorizontalOption();
+    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - 2, 2));
+    QTest::mouseClick(&across, Qt::LeftButton, {}, QPoint(across.width() - 2, 2));
+    EXPECT_TRUE(across.isChecked());
+    EXPECT_TRUE(form1->Rules().Horizontal());
 }
 
 TEST_F(PlayerPlacement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
@@ -313,7 +342,7 @@ TEST_F(PlayerPlacement, OkIsEnabledByTheFifthPlacementInAnyOrder) {
         }
         ExpectOnlyPlacedShips();
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(PlayerPlacement, MoveShipMenuOffersOnlyPlacedShips) {
@@ -358,13 +387,11 @@ TEST_F(PlayerPlacement, APickedShipCannotInheritTheOldPreview) {
     Choose(form1->MoveShipMenu(), form1->MoveShipItem(0));
     EXPECT_FALSE(form1->Rules().PreviewValid());
     EXPECT_FALSE(form1->Rules().Collision());
+    // The click on the cell the pointer rests on drops the submarine with
+    // its own length, not the carrier's cells.
     ClickCell(3);
-    EXPECT_EQ(LastPrompt(), QStringLiteral("Posiziona la nave nella griglia"));
-    EXPECT_FALSE(form1->Rules().PlacedShip(0).placed);
-    // Once the pointer moves, the submarine places as usual.
-    MoveTo(50);
-    ClickCell(50);
-    EXPECT_EQ(form1->Rules().PlacedShip(0).cells, (std::array<CellIndex, 5>{50, 60, 0, 0, 0}));
+    EXPECT_TRUE(host.shown.empty());
+    EXPECT_EQ(form1->Rules().PlacedShip(0).cells, (std::array<CellIndex, 5>{3, 13, 0, 0, 0}));
 }
 
 } // namespace

@@ -1,38 +1,22 @@
 #pragma once
 
 #include "rules/Game.h"
+#include "testsupport/RecordingHost.h"
 #include "testsupport/ScriptedRandom.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
 #include <vector>
 
-// A game on the rules alone: a host that records the messages and the ends
-// of the program and answers at once, and a scripted generator. The actions
-// are the player's, as the windows hand them over.
-class RulesFixture : public ::testing::Test, public GameHost {
+// A game on the rules alone: the recording host and a scripted generator.
+// The actions are the player's, as the windows hand them over.
+class RulesFixture : public ::testing::Test {
 protected:
-    struct Message {
-        std::string prompt;
-        std::string title;
-    };
-
-    void ShowMessage(std::string_view prompt, std::string_view title) override {
-        messages.push_back({std::string(prompt), std::string(title)});
-        if (onMessage) {
-            onMessage();
-        }
-    }
-    void EndProgram() override { ++ends; }
-
     // Throws the game away and starts a fresh one, for tables of cases.
     void NewGame() {
         game.reset();
-        game = std::make_unique<Game>(random, *this);
-        messages.clear();
-        ends = 0;
+        game = std::make_unique<Game>(random, host);
+        host.Clear();
     }
     Placement& Player() { return game->Player(); }
     const PlayerScreen& Screen() { return game->Player().Screen(); }
@@ -79,8 +63,6 @@ protected:
     [[nodiscard]] Colour Palette(int entry) { return Shared().PaletteColour(entry); }
 
     ScriptedRandom random{12345};
-    std::unique_ptr<Game> game = std::make_unique<Game>(random, *this);
-    std::vector<Message> messages;
-    std::function<void()> onMessage;
-    int ends = 0;
+    RecordingHost host;
+    std::unique_ptr<Game> game = std::make_unique<Game>(random, host);
 };

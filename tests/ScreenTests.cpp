@@ -93,7 +93,7 @@ TEST_F(Screens, BothWindowsLieOnTheAvailableScreen) {
     StartWithButton();
     PlaceStandardFleet();
     StartBattle();
-    Form2& computer = form1->TheForm2();
+    Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&computer));
     SCOPED_TRACE("computer window");
     ExpectWithinReach(computer, {387, 91});

@@ -25,7 +25,7 @@ TEST_F(StartScreen, OpensCoveredByTheSplash) {
     EXPECT_TRUE(form1->StartButton().font().bold());
     EXPECT_TRUE(form1->NewGameItem().isEnabled());
     EXPECT_TRUE(form1->ExitItem().isEnabled());
-    EXPECT_FALSE(form1->Form2Exists());
+    EXPECT_FALSE((Computer() != nullptr));
     // The splash lies above every other control.
     EXPECT_EQ(form1->centralWidget()->childAt(QPoint(200, 200)), &form1->Splash());
     EXPECT_FALSE(form1->windowIcon().isNull());
@@ -36,7 +36,7 @@ TEST_F(StartScreen, TheButtonUncoversTheBoardAndLeavesTheMenuItemEnabled) {
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_FALSE(form1->StartButton().isVisible());
     EXPECT_TRUE(form1->NewGameItem().isEnabled());
-    EXPECT_EQ(programEnd.ends, 0);
+    EXPECT_EQ(host.ends, 0);
 
     const BoardControls& board = form1->Board();
     EXPECT_TRUE(board.LBLCella.at(55)->isVisible());
@@ -70,7 +70,7 @@ TEST_F(StartScreen, TheMenuItemUncoversTheBoardAndDisablesItself) {
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_FALSE(form1->StartButton().isVisible());
     EXPECT_FALSE(form1->NewGameItem().isEnabled());
-    EXPECT_EQ(programEnd.ends, 0);
+    EXPECT_EQ(host.ends, 0);
 }
 
 TEST_F(StartScreen, ControlsLieAtTheirPlaces) {
@@ -98,17 +98,17 @@ TEST_F(StartScreen, ControlsLieAtTheirPlaces) {
 
 TEST_F(StartScreen, ExitEndsTheProgramFromTheSplashAndDuringPlacement) {
     Choose(form1->FileMenu(), form1->ExitItem());
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
     StartWithButton();
     SelectShip(2);
     Choose(form1->FileMenu(), form1->ExitItem());
-    EXPECT_EQ(programEnd.ends, 2);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(host.ends, 2);
+    EXPECT_TRUE(host.shown.empty());
 }
 
 TEST_F(StartScreen, ClosingThePlayerWindowEndsTheProgram) {
     form1->close();
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(StartScreen, TheButtonEndsTheProgramOnceItReadsFine) {
@@ -116,9 +116,9 @@ TEST_F(StartScreen, TheButtonEndsTheProgramOnceItReadsFine) {
     WinTheGame();
     EXPECT_TRUE(form1->Splash().isVisible());
     EXPECT_EQ(form1->StartButton().text(), QStringLiteral("Fine"));
-    EXPECT_EQ(programEnd.ends, 0);
+    EXPECT_EQ(host.ends, 0);
     Click(form1->StartButton());
-    EXPECT_EQ(programEnd.ends, 1);
+    EXPECT_EQ(host.ends, 1);
 }
 
 TEST_F(StartScreen, AfterTheEndTheStillEnabledMenuItemOnlyUncoversTheBoard) {
@@ -128,8 +128,27 @@ TEST_F(StartScreen, AfterTheEndTheStillEnabledMenuItemOnlyUncoversTheBoard) {
     EXPECT_FALSE(form1->Splash().isVisible());
     EXPECT_FALSE(form1->StartButton().isVisible());
     EXPECT_FALSE(form1->NewGameItem().isEnabled());
-    EXPECT_FALSE(form1->TheForm2().isVisible());
-    EXPECT_EQ(programEnd.ends, 0);
+    EXPECT_FALSE(TheForm2().isVisible());
+    EXPECT_EQ(host.ends, 0);
+}
+
+// The headers are disabled text boxes on the window background: white from
+// the first paint, before any pointer has crossed either board.
+TEST_F(StartScreen, HeadersShowTheWindowBackgroundFromTheStart) {
+    const auto expectWhite = [](const BoardControls& board, const char* window) {
+        SCOPED_TRACE(window);
+        for (ColourBox* header : {board.TXTIdendificatore.at(0), board.TXTIdeRiga.at(9)}) {
+            ASSERT_FALSE(header->isEnabled());
+            const QImage shot = header->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(3, shot.height() / 2), QColor(Qt::white))
+                << header->Caption().toStdString();
+        }
+    };
+    StartWithButton();
+    expectWhite(form1->Board(), "player window");
+    PlaceStandardFleet();
+    StartBattle();
+    expectWhite(TheForm2().Board(), "computer window");
 }
 
 TEST_F(StartScreen, HeadersFollowThePointerOverThePlayerBoard) {
@@ -144,8 +163,8 @@ TEST_F(StartScreen, HeadersFollowThePointerOverThePlayerBoard) {
         EXPECT_EQ(board.TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(), k == 4 ? highlight : white);
     }
     // The first move over the board created the computer window, hidden.
-    ASSERT_TRUE(form1->Form2Exists());
-    EXPECT_FALSE(form1->TheForm2().isVisible());
+    ASSERT_TRUE((Computer() != nullptr));
+    EXPECT_FALSE(TheForm2().isVisible());
     MoveTo(100);
     EXPECT_EQ(board.TXTIdendificatore.at(9)->BackColour(), highlight);
     EXPECT_EQ(board.TXTIdendificatore.at(5)->BackColour(), white);

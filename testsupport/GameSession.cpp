@@ -9,7 +9,7 @@
 #include <QTest>
 
 GameSession::GameSession(RandomSource& random)
-    : platform{messages, programEnd, random} {
+    : random_(random) {
     if (!OpenNewGame()) {
         qFatal("the player window was never exposed");
     }
@@ -20,19 +20,21 @@ GameSession::~GameSession() {
 }
 
 void GameSession::CloseGame() {
-    form1.reset();
+    form1 = nullptr;
+    windows_.reset();
+    game_.reset();
     QApplication::processEvents();
 }
 
 bool GameSession::OpenNewGame() {
     CloseGame();
-    shared = Module1{};
-    messages.shown.clear();
-    programEnd.ends = 0;
-    form1 = std::make_unique<Form1>(shared, platform);
+    host.Clear();
+    game_ = std::make_unique<Game>(random_, host);
+    windows_ = std::make_unique<GameWindows>(*game_);
+    form1 = &windows_->Player();
     form1->show();
     // Offscreen the window is exposed within the show's own events.
-    if (!QTest::qWaitForWindowExposed(form1.get())) {
+    if (!QTest::qWaitForWindowExposed(form1)) {
         return false;
     }
     Paint();
@@ -78,9 +80,9 @@ void GameSession::Select(int ship, bool across) const {
 }
 
 bool GameSession::Place(int ship, int cell, bool across) const {
-    const std::size_t before = messages.shown.size();
+    const std::size_t before = host.shown.size();
     input::Place(*form1, ship, cell, across);
-    return messages.shown.size() == before;
+    return host.shown.size() == before;
 }
 
 void GameSession::PlaceStandardFleet(int skip) const {
@@ -92,15 +94,11 @@ void GameSession::StartBattle() const {
 }
 
 void GameSession::FireAt(int cell) const {
-    input::FireAt(*form1, cell);
-}
-
-Form2* GameSession::Computer() const {
-    return form1->Form2Exists() ? &form1->TheForm2() : nullptr;
+    input::FireAt(TheForm2(), cell);
 }
 
 IndexedLabel& GameSession::ComputerCell(int cell) const {
-    return *form1->TheForm2().Board().LBLCella.at(static_cast<std::size_t>(cell));
+    return *TheForm2().Board().LBLCella.at(static_cast<std::size_t>(cell));
 }
 
 bool GameSession::GameOver() const {
@@ -108,9 +106,9 @@ bool GameSession::GameOver() const {
 }
 
 QString GameSession::LastPrompt() const {
-    return messages.shown.empty() ? QString() : messages.shown.back().prompt;
+    return host.shown.empty() ? QString() : QString::fromStdString(host.shown.back().prompt);
 }
 
 QString GameSession::LastTitle() const {
-    return messages.shown.empty() ? QString() : messages.shown.back().title;
+    return host.shown.empty() ? QString() : QString::fromStdString(host.shown.back().title);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/GameWindows.h"
 #include "model/Module1.h"
 #include "player/Form1.h"
-#include "testsupport/Fakes.h"
-#include "toolkit/Platform.h"
+#include "rules/Game.h"
+#include "testsupport/RecordingHost.h"
 
+#include <QString>
 #include <memory>
 #include <utility>
 
@@ -13,11 +15,12 @@ class IndexedLabel;
 class QWidget;
 
 // One game on the real windows, driven by synthesised pointer moves and
-// clicks as a player gives them: the shared tables, message boxes that record
-// and return at once, a program end that only counts, and the player window
-// shown and exposed. The generator is the caller's (see GameSessionWith for
-// a session that owns one): scripted for the tests, seeded for the
-// benchmarks and the screenshots, counting for the soak.
+// clicks as a player gives them: the game, with both windows attached as the
+// program attaches them, a host that records the messages and answers at
+// once and only counts the ends of the program, and the player window shown
+// and exposed. The generator is the caller's (see GameSessionWith for a
+// session that owns one): scripted for the tests, seeded for the benchmarks
+// and the screenshots, counting for the soak.
 class GameSession {
 public:
     // The generator must outlive the session. Opens the first game.
@@ -61,9 +64,12 @@ public:
     // Points at a cell of the computer's board and clicks it.
     void FireAt(int cell) const;
 
-    // The computer window, or nullptr while it does not exist yet: asking the
-    // player window for it would create it.
-    [[nodiscard]] Form2* Computer() const;
+    [[nodiscard]] Game& TheGame() const { return *game_; }
+    [[nodiscard]] Module1& Shared() const { return game_->Shared(); }
+    // The computer window, or nullptr while the game has not created its side yet.
+    [[nodiscard]] Form2* Computer() const { return windows_->Computer(); }
+    // The computer window, its side created now if need be (its load runs then).
+    Form2& TheForm2() const { return windows_->TheComputer(); }
     [[nodiscard]] IndexedLabel& ComputerCell(int cell) const;
     // The end screen is up.
     [[nodiscard]] bool GameOver() const;
@@ -71,11 +77,14 @@ public:
     [[nodiscard]] QString LastPrompt() const;
     [[nodiscard]] QString LastTitle() const;
 
-    Module1 shared;
-    RecordingMessageBoxes messages;
-    RecordingProgramEnd programEnd;
-    Platform platform;
-    std::unique_ptr<Form1> form1;
+    RecordingHost host;
+    // The player window of the game open now.
+    Form1* form1 = nullptr;
+
+private:
+    RandomSource& random_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<GameWindows> windows_;
 };
 
 namespace session_detail {

@@ -1,5 +1,6 @@
 #include "testsupport/PlayerInput.h"
 
+#include "computer/Form2.h"
 #include "model/Ships.h"
 #include "player/Form1.h"
 #include "toolkit/IndexedLabel.h"
@@ -68,8 +69,8 @@ void PlaceStandardFleet(Form1& form1, int skip) {
     }
 }
 
-void FireAt(Form1& form1, int cell) {
-    IndexedLabel& label = *form1.TheForm2().Board().LBLCella.at(static_cast<std::size_t>(cell));
+void FireAt(Form2& form2, int cell) {
+    IndexedLabel& label = *form2.Board().LBLCella.at(static_cast<std::size_t>(cell));
     MoveOnto(label);
     Click(label);
 }

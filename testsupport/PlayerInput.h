@@ -1,6 +1,7 @@
 #pragma once
 
 class Form1;
+class Form2;
 class QAction;
 class QMenu;
 class QWidget;
@@ -29,6 +30,6 @@ void Place(Form1& form1, int ship, int cell, bool across);
 // leaving out the ship skip.
 void PlaceStandardFleet(Form1& form1, int skip = -1);
 // Points at a cell of the computer's board and clicks it.
-void FireAt(Form1& form1, int cell);
+void FireAt(Form2& form2, int cell);
 
 } // namespace input

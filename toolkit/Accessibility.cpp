@@ -1,13 +1,10 @@
 #include "toolkit/Accessibility.h"
 
 #include "model/Ships.h"
+#include "toolkit/Text.h"
 
 namespace speech {
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString ShipName(int shipNumber) {
     return Text(Ships.at(static_cast<std::size_t>(shipNumber - 1)).optionCaption);

@@ -28,11 +28,30 @@ bool Reachable(const QWidget& widget) {
     return widget.isVisible() && widget.isEnabled() && !Cover::IsCovered(widget);
 }
 
+// A press may open a message box, whose modal loop would hold the screen
+// reader's call until the box closes: the call returns at once and the press
+// follows from the event loop, if the control can still be pressed then.
+template <typename Widget, typename Press> void PressLater(Widget* widget, Press press) {
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, press] {
+            if (Reachable(*widget)) {
+                press(*widget);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 // Pictures, headers, status squares, strips and the splash.
 class BoxInterface : public QAccessibleWidget {
 public:
     explicit BoxInterface(ColourBox* box, QAccessible::Role role)
         : QAccessibleWidget(box, role) {}
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        QString spoken = static_cast<const ColourBox*>(widget())->Spoken(kind);
+        return spoken.isEmpty() ? QAccessibleWidget::text(kind) : spoken;
+    }
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -66,7 +85,7 @@ public:
         }
         auto* cell = static_cast<IndexedLabel*>(widget());
         if (action == pressAction()) {
-            cell->Activate();
+            PressLater(cell, [](IndexedLabel& pressed) { pressed.Activate(); });
         } else if (action == setFocusAction()) {
             emit cell->Step(cell->Index(), 0, 0);
         }
@@ -114,7 +133,7 @@ public:
             return;
         }
         if (action == pressAction()) {
-            Button().click();
+            PressLater(&Button(), [](QAbstractButton& pressed) { pressed.click(); });
         } else if (action == setFocusAction()) {
             Button().setFocus(Qt::OtherFocusReason);
         }

@@ -2,16 +2,29 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Cover.h"
+#include "toolkit/Text.h"
 #include "toolkit/Twips.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// A box that tells only its name, worded when asked.
+ColourBox::Speech Named(QString (*name)(int), int k) {
+    return [name, k](QAccessible::Text kind) {
+        return kind == QAccessible::Name ? name(k) : QString();
+    };
+}
+
+QString StripName(int /*k*/) {
+    return QStringLiteral("Bordo della griglia");
+}
 
 ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view text) {
     auto* header = new ColourBox(window, ColourBox::Border::Sunken);
     header->setGeometry(twips::ToPixels(place));
-    header->SetCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    header->SetCaption(Text(text));
     header->SetBackColour(WindowBackgroundColour);
     // Headers are disabled text boxes: they show, but take no input.
     header->SetGreyCaption(true);
@@ -21,12 +34,13 @@ ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view 
 
 } // namespace
 
-void BoardControls::Build(QWidget* window) {
+void BoardControls::Build(QWidget* window, CellDescription describe) {
+    describeCell = std::move(describe);
     for (int k = 0; k < board::StripCount; ++k) {
         auto* strip = new ColourBox(window);
         strip->setGeometry(twips::ToPixels(board::StripRect(k)));
         strip->SetBackColour(board::StripColour);
-        strip->setAccessibleName(QStringLiteral("Bordo della griglia"));
+        strip->SetSpeech(Named(StripName, k));
         PCTSfondoGriglia.at(static_cast<std::size_t>(k)) = strip;
     }
     for (int k = 0; k < board::LineCount; ++k) {
@@ -45,19 +59,25 @@ void BoardControls::Build(QWidget* window) {
     for (int k = 0; k < board::HeaderCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         TXTIdendificatore.at(slot) = MakeHeader(window, board::ColumnHeaderRect(k), ColumnNumbers.at(slot));
-        TXTIdendificatore.at(slot)->setAccessibleName(speech::ColumnHeaderName(k));
+        TXTIdendificatore.at(slot)->SetSpeech(Named(speech::ColumnHeaderName, k));
         TXTIdeRiga.at(slot) = MakeHeader(window, board::RowHeaderRect(k), RowLetters.at(slot));
-        TXTIdeRiga.at(slot)->setAccessibleName(speech::RowHeaderName(k));
+        TXTIdeRiga.at(slot)->SetSpeech(Named(speech::RowHeaderName, k));
     }
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         auto* label = new IndexedLabel(window, cell);
         label->setGeometry(twips::ToPixels(board::CellRect(static_cast<CellIndex>(cell))));
-        label->setAccessibleName(speech::CellName(static_cast<CellIndex>(cell)));
-        label->setAccessibleDescription(speech::CellState(0, false));
+        label->SetSpeech([this, cell](QAccessible::Text kind) {
+            const auto index = static_cast<CellIndex>(cell);
+            if (kind == QAccessible::Name) {
+                return speech::CellName(index);
+            }
+            return kind == QAccessible::Description && describeCell ? describeCell(index) : QString();
+        });
         LBLCella.at(static_cast<std::size_t>(cell)) = label;
         QObject::connect(label, &IndexedLabel::Step, window, [this](int from, int columnStep, int rowStep) {
             StepFocus(from, columnStep, rowStep);
         });
+        QObject::connect(label, &IndexedLabel::Pressed, window, [this](int index) { FollowPointer(index); });
     }
     Cover::SetFocusPolicy(*LBLCella.at(static_cast<std::size_t>(focusCell)), Qt::TabFocus);
 }
@@ -83,6 +103,25 @@ void BoardControls::MoveFocusCell(int cell, bool fromKeyboard) const {
     if (before != target) {
         before->setFocusPolicy(Qt::NoFocus);
     }
+}
+
+void BoardControls::FollowPointer(int cell) const {
+    // The arrows go on from the cell clicked. While the board has the focus
+    // the focus goes there too, with its mark if the keys had it showing;
+    // else the click only moves the board's Tab stop, and the pointer takes
+    // the focus from no other control.
+    IndexedLabel* before = LBLCella.at(static_cast<std::size_t>(focusCell));
+    if (before->hasFocus()) {
+        MoveFocusCell(cell, before->ShowsFocusMark());
+        return;
+    }
+    IndexedLabel* target = LBLCella.at(static_cast<std::size_t>(cell));
+    if (target == before || Cover::IsCovered(*target) || !target->isEnabled() || !target->isVisible()) {
+        return;
+    }
+    before->setFocusPolicy(Qt::NoFocus);
+    focusCell = cell;
+    target->setFocusPolicy(Qt::TabFocus);
 }
 
 void BoardControls::StepFocus(int from, int columnStep, int rowStep) const {

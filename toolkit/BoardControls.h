@@ -5,7 +5,9 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/IndexedLabel.h"
 
+#include <QString>
 #include <array>
+#include <functional>
 
 // The board as both windows show it: the hundred cell labels, the column and
 // row headers, the four blue strips and the four outline lines, laid out in
@@ -18,15 +20,21 @@ public:
     std::array<ColourBox*, board::StripCount> PCTSfondoGriglia{};
     std::array<ColourBox*, board::LineCount> Lines{};
 
-    void Build(QWidget* window);
+    // What a cell is: its state, as a screen reader hears it when it asks.
+    using CellDescription = std::function<QString(CellIndex)>;
+
+    // The cells tell their column and row and the description given; the
+    // headers and strips what they are. Nothing is worded before it is asked
+    // for.
+    void Build(QWidget* window, CellDescription describe);
     // The headers in the colours given, column headers "1".."10" and row
     // headers "A".."L"; setting the colour a header has repaints nothing.
     void ShowHeaders(const std::array<Colour, board::HeaderCount>& columns,
                      const std::array<Colour, board::HeaderCount>& rows) const;
 
     // The board is one Tab stop: its focus cell, cell 1 at first, then the
-    // cell the keyboard left it on. The arrow keys move the focus cell to the
-    // neighbour and stop at the edges.
+    // cell the keyboard or a click left it on. The arrow keys move the focus
+    // cell to the neighbour and stop at the edges.
     [[nodiscard]] int FocusCellIndex() const { return focusCell; }
     // Gives the focus to the cell, which becomes the board's focus cell. When
     // the keyboard is in use in this window (the player has pressed Tab, an
@@ -39,7 +47,9 @@ public:
 
 private:
     void MoveFocusCell(int cell, bool fromKeyboard) const;
+    void FollowPointer(int cell) const;
     void StepFocus(int from, int columnStep, int rowStep) const;
 
+    CellDescription describeCell;
     mutable int focusCell = FirstCell;
 };

@@ -37,21 +37,29 @@ QColor ResolveColour(Colour colour, const QPalette& palette) {
     if (!IsSystemColour(colour)) {
         return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
     }
+    // A system colour names one colour whatever the state of the box: a
+    // disabled text box, as the board's headers are, keeps the window
+    // background. Qt hands a disabled widget its palette in the disabled
+    // group, where the base is the form's grey; the active group holds the
+    // colours the system names.
+    const auto active = [&palette](QPalette::ColorRole role) {
+        return palette.color(QPalette::Active, role);
+    };
     switch (colour & 0xFFU) {
     case 0x05: // window background
-        return palette.color(QPalette::Base);
+        return active(QPalette::Base);
     case 0x08: // window text
     case 0x12: // button text
-        return palette.color(QPalette::WindowText);
+        return active(QPalette::WindowText);
     case 0x10: // button shadow
-        return palette.color(QPalette::Dark);
+        return active(QPalette::Dark);
     case 0x11: // grey text
         return palette.color(QPalette::Disabled, QPalette::WindowText);
     case 0x14: // button highlight
-        return palette.color(QPalette::Light);
+        return active(QPalette::Light);
     case 0x0F: // button face
     default:
-        return palette.color(QPalette::Button);
+        return active(QPalette::Button);
     }
 }
 
@@ -100,6 +108,23 @@ const QPixmap& ColourBox::Picture2x() {
 void ColourBox::SetGreyCaption(bool grey) {
     greyCaption_ = grey;
     update();
+}
+
+QString ColourBox::Spoken(QAccessible::Text kind) const {
+    return speech_ ? speech_(kind) : QString();
+}
+
+void ColourBox::SpeechChanged() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QString description = Spoken(QAccessible::Description);
+    if (description == toldDescription_) {
+        return;
+    }
+    toldDescription_ = std::move(description);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QColor ColourBox::DisplayColour() const {

@@ -2,10 +2,12 @@
 
 #include "model/Colour.h"
 
+#include <QAccessible>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 // A box that paints its background colour, an optional picture at its
 // natural size from the top-left corner (clipped to the box), an optional
@@ -41,6 +43,18 @@ public:
 
     [[nodiscard]] QColor DisplayColour() const;
 
+    // What a screen reader hears of the box, worked out each time one asks
+    // instead of kept in every box from the start: the text of the kind asked
+    // for (its name, its description), or empty to leave that kind to the
+    // box's accessible name and description. Set once, as the box is built.
+    using Speech = std::function<QString(QAccessible::Text)>;
+    void SetSpeech(Speech speech) { speech_ = std::move(speech); }
+    [[nodiscard]] QString Spoken(QAccessible::Text kind) const;
+    // What the box tells may have changed: a screen reader that listens
+    // hears of it, once, when the description did change. With none
+    // listening nothing is worked out.
+    void SpeechChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -54,6 +68,8 @@ private:
     QPixmap picture2x_;
     std::function<QPixmap()> fetchPicture2x_;
     bool greyCaption_ = false;
+    Speech speech_;
+    QString toldDescription_; // the last one a listening screen reader heard of
 };
 
 // The colour a stored colour stands for, system references resolved against

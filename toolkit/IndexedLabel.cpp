@@ -42,6 +42,9 @@ void IndexedLabel::mousePressEvent(QMouseEvent* event) {
     emit MouseMove(index_);
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
+    if (pressed_) {
+        emit Pressed(index_);
+    }
 }
 
 void IndexedLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -30,3 +30,9 @@ void OptionButton::nextCheckState() {
         setChecked(true);
     }
 }
+
+bool OptionButton::hitButton(const QPoint& pos) const {
+    // Qt's radio button answers only over its circle and caption; a click
+    // anywhere beside a ship's name is meant for that ship.
+    return rect().contains(pos);
+}

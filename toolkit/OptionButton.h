@@ -7,6 +7,8 @@
 //    SetValue(true) from code, at once, inside the assignment; setting it to
 //    false raises nothing;
 //  - a click on an option already selected leaves it selected;
+//  - the whole area of the option takes clicks, not only its circle and
+//    caption;
 //  - an option may stand alone (independent of the others) or in a group of
 //    mutually exclusive options.
 class OptionButton : public QRadioButton {
@@ -22,4 +24,5 @@ signals:
 
 protected:
     void nextCheckState() override;
+    [[nodiscard]] bool hitButton(const QPoint& pos) const override;
 };

@@ -57,11 +57,11 @@ int main(int argc, char* argv[]) {
     // The messages return at once and are only printed; the end of the
     // program is only counted.
     GameSessionWith<SeededRandom> game(2026);
-    game.messages.onShow = [](const RecordingMessageBoxes::Message& message) {
-        std::printf("message: %s | %s\n", qPrintable(message.title), qPrintable(message.prompt));
+    game.host.onShow = [](const RecordingHost::Message& message) {
+        std::printf("message: %s | %s\n", message.title.c_str(), message.prompt.c_str());
     };
     Form1& form1 = *game.form1;
-    const Module1& shared = game.shared;
+    const Module1& shared = game.Shared();
     const Shooter shooter(directory);
 
     shooter.Save(form1, QStringLiteral("01-splash"));
@@ -88,9 +88,9 @@ int main(int argc, char* argv[]) {
     shooter.Save(form1, QStringLiteral("06-fleet-placed"));
     input::Click(form1.OkButton());
 
-    Form2& computer = form1.TheForm2();
+    Form2& computer = game.TheForm2();
     for (int cell = 1; cell <= 100 && computer.isVisible(); cell += 3) {
-        input::FireAt(form1, cell);
+        input::FireAt(computer, cell);
         if (cell == 61) {
             shooter.Save(form1, QStringLiteral("07-battle-player"));
             shooter.Save(computer, QStringLiteral("08-battle-computer"));

@@ -20,10 +20,10 @@ protected:
         StartWithButton();
         PlaceStandardFleet();
         StartBattle();
-        Form2& computer = form1->TheForm2();
+        Form2& computer = TheForm2();
         std::vector<int> ships;
         for (int cell = 1; cell <= 100; ++cell) {
-            if (shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) {
+            if (Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) {
                 ships.push_back(cell);
             }
         }
@@ -60,12 +60,12 @@ TEST_F(Ending, EveryWayOutEndsTheProgramOnceAndChangesNothing) {
     for (const Case& c : cases) {
         OpenNewGame();
         ReachThe(c.moment);
-        const Grid playerGrid = shared.PlayerGrid;
-        const Grid computerGrid = shared.ComputerGrid;
-        const std::size_t messagesBefore = messages.shown.size();
-        const int shotsBefore = form1->TheForm2().Rules().PlayerShots();
-        const bool computerShown = form1->TheForm2().isVisible();
-        ASSERT_EQ(programEnd.ends, 0) << c.name;
+        const Grid playerGrid = Shared().PlayerGrid;
+        const Grid computerGrid = Shared().ComputerGrid;
+        const std::size_t messagesBefore = host.shown.size();
+        const int shotsBefore = TheForm2().Rules().PlayerShots();
+        const bool computerShown = TheForm2().isVisible();
+        ASSERT_EQ(host.ends, 0) << c.name;
 
         if (c.way == Way::Exit) {
             Choose(form1->FileMenu(), form1->ExitItem());
@@ -73,15 +73,15 @@ TEST_F(Ending, EveryWayOutEndsTheProgramOnceAndChangesNothing) {
             form1->close();
         }
 
-        EXPECT_EQ(programEnd.ends, 1) << c.name;
-        EXPECT_EQ(messages.shown.size(), messagesBefore) << c.name;
-        EXPECT_EQ(form1->TheForm2().Rules().PlayerShots(), shotsBefore) << c.name;
-        EXPECT_EQ(form1->TheForm2().isVisible(), computerShown) << c.name;
+        EXPECT_EQ(host.ends, 1) << c.name;
+        EXPECT_EQ(host.shown.size(), messagesBefore) << c.name;
+        EXPECT_EQ(TheForm2().Rules().PlayerShots(), shotsBefore) << c.name;
+        EXPECT_EQ(TheForm2().isVisible(), computerShown) << c.name;
         for (int cell = 1; cell <= 100; ++cell) {
             const auto slot = static_cast<std::size_t>(cell);
-            EXPECT_EQ(shared.PlayerGrid.at(slot).shot, playerGrid.at(slot).shot)
+            EXPECT_EQ(Shared().PlayerGrid.at(slot).shot, playerGrid.at(slot).shot)
                 << c.name << ", cell " << cell;
-            EXPECT_EQ(shared.ComputerGrid.at(slot).shot, computerGrid.at(slot).shot)
+            EXPECT_EQ(Shared().ComputerGrid.at(slot).shot, computerGrid.at(slot).shot)
                 << c.name << ", cell " << cell;
         }
     }

@@ -232,7 +232,7 @@ std::vector<int> EventChooser::ComputerCells(bool fired, int wantShip) const {
     // wantShip: 1 ship cells only, 0 water only, -1 either.
     std::vector<int> cells;
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
-        const GridCell& on = session_.shared.ComputerGrid.at(Slot(cell));
+        const GridCell& on = session_.Shared().ComputerGrid.at(Slot(cell));
         if (on.shot == fired && (wantShip < 0 || (on.shipNumber != 0) == (wantShip == 1))) {
             cells.push_back(cell);
         }
@@ -262,7 +262,7 @@ PlannedEvent EventChooser::Battle() {
         return Noise(&EventChooser::BattleNoise);
     }
     const Hand hand = Unstuck(NextHand());
-    if (plannedShot_ == NoCell || session_.shared.ComputerGrid.at(Slot(plannedShot_)).shot) {
+    if (plannedShot_ == NoCell || session_.Shared().ComputerGrid.at(Slot(plannedShot_)).shot) {
         plannedShot_ =
             Target(hand == Hand::Keyboard ? session_.Computer()->Board().FocusCellIndex() : NoCell);
     }

@@ -107,7 +107,7 @@ PlannedEvent EventChooser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) con
         event.description += " (no window takes keys)";
         return event;
     }
-    const bool playerWindow = at->window() == static_cast<QWidget*>(session_.form1.get());
+    const bool playerWindow = at->window() == static_cast<QWidget*>(session_.form1);
     const std::string window = playerWindow ? "player " : "computer ";
     if (const auto* cell = qobject_cast<const IndexedLabel*>(at)) {
         event.description += " on " + window + CellName(cell->Index());
@@ -135,7 +135,7 @@ PlannedEvent EventChooser::BringToFront(QWidget& window, const std::string& wind
 std::optional<PlannedEvent> EventChooser::KeysTowardControl(QWidget& control, const std::string& what) {
     QWidget& window = *control.window();
     if (keyboard::WindowTakingKeys() != &window) {
-        return BringToFront(window, &window == session_.form1.get() ? "player" : "computer");
+        return BringToFront(window, &window == session_.form1 ? "player" : "computer");
     }
     const QWidget* at = keyboard::Receiver();
     if (at == &control) {
@@ -158,7 +158,7 @@ std::optional<PlannedEvent> EventChooser::KeysTowardControl(QWidget& control, co
 
 std::optional<PlannedEvent> EventChooser::KeysTowardCell(QWidget& window, int cell) {
     if (keyboard::WindowTakingKeys() != &window) {
-        return BringToFront(window, &window == session_.form1.get() ? "player" : "computer");
+        return BringToFront(window, &window == session_.form1 ? "player" : "computer");
     }
     const IndexedLabel* at = keyboard::FocusedCell();
     if (at == nullptr || at->window() != &window) {
@@ -189,7 +189,7 @@ PlannedEvent EventChooser::ReaderAction(QWidget& control, bool press, const std:
                        {},
                        Hand::ScreenReader};
     if (const auto* cell = qobject_cast<const IndexedLabel*>(&control); cell != nullptr && press && offered) {
-        const bool playerWindow = cell->window() == static_cast<QWidget*>(session_.form1.get());
+        const bool playerWindow = cell->window() == static_cast<QWidget*>(session_.form1);
         (playerWindow ? event.facts.playerCell : event.facts.computerCell) =
             static_cast<CellIndex>(cell->Index());
     }
@@ -340,7 +340,7 @@ PlannedEvent EventChooser::MenuWalk(bool byAlt) {
                        },
                        {},
                        Hand::Keyboard};
-    if (keyboard::WindowTakingKeys() != session_.form1.get()) {
+    if (keyboard::WindowTakingKeys() != session_.form1) {
         event.description += " (not on the player window)";
     }
     return event;

@@ -152,7 +152,7 @@ PlannedEvent EventChooser::ClickAnywhere(QWidget& window, const std::string& win
                        {}};
     if (const auto* label = qobject_cast<const IndexedLabel*>(window.childAt(at))) {
         event.description += " on " + CellName(label->Index());
-        const bool playerBoard = &window == static_cast<QWidget*>(session_.form1.get());
+        const bool playerBoard = &window == static_cast<QWidget*>(session_.form1);
         (playerBoard ? event.facts.playerCell : event.facts.computerCell) =
             static_cast<CellIndex>(label->Index());
     }

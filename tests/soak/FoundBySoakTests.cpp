@@ -38,7 +38,7 @@ TEST_F(FoundBySoak, AShipLandsOnTheCellClickedAfterAMenuClosed) {
 // the control that had them. The soak closes what a walk leaves open.
 TEST_F(FoundBySoak, ASecondF10ClosesTheMenus) {
     form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     StartWithButton();
     const QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(form1->windowHandle(), Qt::Key_F10);

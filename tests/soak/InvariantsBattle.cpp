@@ -80,12 +80,13 @@ void Invariants::CheckShots(const Battle* computer) {
                   " player cells were fired at without a click on the computer's board");
         }
     } else {
-        ++playerShots_;
         if (computerBefore_.at(Slot(firedAt_)).shot) {
+            // Refused: no shot, and none counted.
             if (newComputerShots != 0 || newPlayerShots != 0) {
                 Break(clicked + ", fired at before, fired again");
             }
         } else {
+            ++playerShots_;
             if (newComputerShots != 1 || !shared.ComputerGrid.at(Slot(firedAt_)).shot) {
                 Break(clicked + " set " + std::to_string(newComputerShots) +
                       " shot flags, not its own alone");

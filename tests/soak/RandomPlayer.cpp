@@ -69,7 +69,7 @@ GameResult RandomPlayer::PlayOneGame() {
     WindowsShown shown(session);
     Invariants rules(shown);
     EventChooser chooser(session, dice, style);
-    for (int index = 1; index <= MaxEvents && session.programEnd.ends == 0; ++index) {
+    for (int index = 1; index <= MaxEvents && session.host.ends == 0; ++index) {
         const PlannedEvent event = chooser.Next(index);
         if (trace_) {
             trace_(index, event.description);
@@ -116,6 +116,6 @@ GameResult RandomPlayer::PlayOneGame() {
 
     result.playerShots = rules.PlayerShots();
     result.computerShots = rules.ComputerShots();
-    result.outcome = OutcomeOf(result, rules.Won(), rules.Lost(), session.programEnd.ends > 0);
+    result.outcome = OutcomeOf(result, rules.Won(), rules.Lost(), session.host.ends > 0);
     return result;
 }

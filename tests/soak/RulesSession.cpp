@@ -22,10 +22,6 @@ void RulesSession::PickShipToMove(int ship) {
     game.Player().PickShipToMove(ship);
 }
 
-void RulesSession::ShowMessage(std::string_view prompt, std::string_view title) {
-    messages_.push_back({std::string(prompt), std::string(title)});
-}
-
 Colour RulesSession::PlayerCellColour(CellIndex cell) const {
     return Screen().cellColour.at(static_cast<std::size_t>(cell));
 }

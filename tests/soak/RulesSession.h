@@ -3,16 +3,15 @@
 #include "CountingRandom.h"
 #include "ShownGame.h"
 #include "rules/Game.h"
-#include "rules/GameHost.h"
+#include "testsupport/RecordingHost.h"
 
 #include <cstdint>
 #include <vector>
 
-// One game on the rules alone: the game's own generator seeded for it, a
-// host that records every message and answers OK at once and counts the ends
-// of the program, and the player's actions recorded as the cells and picks
+// One game on the rules alone: the game's own generator seeded for it, the
+// recording host, and the player's actions recorded as the cells and picks
 // they give, the way the windows record clicks.
-class RulesSession final : public ShownGame, public GameHost {
+class RulesSession final : public ShownGame {
 public:
     explicit RulesSession(std::uint32_t gameSeed);
 
@@ -23,18 +22,14 @@ public:
 
     [[nodiscard]] Placement& Player() { return game.Player(); }
     [[nodiscard]] Battle* BattleRules() { return game.Computer(); }
-    [[nodiscard]] int Ends() const { return ends_; }
-
-    // GameHost
-    void ShowMessage(std::string_view prompt, std::string_view title) override;
-    void EndProgram() override { ++ends_; }
+    [[nodiscard]] int Ends() const { return host_.ends; }
 
     // ShownGame: read off the rules' own screens.
     [[nodiscard]] const Module1& Shared() const override { return game.Shared(); }
     [[nodiscard]] const Placement& Player() const override { return game.Player(); }
     [[nodiscard]] const Battle* Computer() const override { return game.Computer(); }
-    [[nodiscard]] std::size_t MessageCount() const override { return messages_.size(); }
-    [[nodiscard]] Message MessageAt(std::size_t k) const override { return messages_.at(k); }
+    [[nodiscard]] std::size_t MessageCount() const override { return host_.shown.size(); }
+    [[nodiscard]] Message MessageAt(std::size_t k) const override { return host_.shown.at(k); }
     [[nodiscard]] Colour PlayerCellColour(CellIndex cell) const override;
     [[nodiscard]] std::string PlayerCellCaption(CellIndex cell) const override;
     [[nodiscard]] Colour StatusSquareColour(int shipNumber, int k) const override;
@@ -59,10 +54,9 @@ public:
 private:
     [[nodiscard]] const PlayerScreen& Screen() const { return game.Player().Screen(); }
 
-    Game game{random, *this};
-    std::vector<Message> messages_;
+    RecordingHost host_;
+    Game game{random, host_};
     std::vector<CellIndex> playerClicks_;
     std::vector<CellIndex> computerClicks_;
     std::vector<int> picks_;
-    int ends_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "model/Module1.h"
 #include "rules/Battle.h"
 #include "rules/Placement.h"
+#include "testsupport/RecordingHost.h"
 
 #include <cstddef>
 #include <string>
@@ -17,10 +18,7 @@
 // the rules' screens, and the same rules are checked on both.
 class ShownGame {
 public:
-    struct Message {
-        std::string prompt;
-        std::string title;
-    };
+    using Message = RecordingHost::Message;
 
     [[nodiscard]] virtual const Module1& Shared() const = 0;
     [[nodiscard]] virtual const Placement& Player() const = 0;

@@ -113,16 +113,16 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
     const std::vector<Case> cases = {
         {"a cleared shot flag",
          [](GameSession& s) {
-             for (GridCell& cell : s.shared.PlayerGrid) {
+             for (GridCell& cell : s.Shared().PlayerGrid) {
                  cell.shot = false;
              }
          },
          "lost its shot flag"},
-        {"entry 0 in use", [](GameSession& s) { s.shared.ComputerGrid.at(0).shipNumber = 2; }, "entry 0"},
+        {"entry 0 in use", [](GameSession& s) { s.Shared().ComputerGrid.at(0).shipNumber = 2; }, "entry 0"},
         {"a ship grown by a cell",
          [](GameSession& s) {
              for (int cell = 1; cell <= 100; ++cell) {
-                 GridCell& on = s.shared.PlayerGrid.at(static_cast<std::size_t>(cell));
+                 GridCell& on = s.Shared().PlayerGrid.at(static_cast<std::size_t>(cell));
                  if (on.shipNumber == 0 && !on.shot) {
                      on.shipNumber = 5;
                      return;
@@ -130,11 +130,11 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
              }
          },
          "holds ship 5"},
-        {"the turn kept by the computer", [](GameSession& s) { s.shared.PlayerTurn = false; }, "turn"},
+        {"the turn kept by the computer", [](GameSession& s) { s.Shared().PlayerTurn = false; }, "turn"},
         {"a miss painted as a hit",
          [](GameSession& s) {
              for (int cell = 1; cell <= 100; ++cell) {
-                 if (s.shared.ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber == 0) {
+                 if (s.Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber == 0) {
                      s.Computer()->Board().LBLCella.at(static_cast<std::size_t>(cell))->SetBackColour(255);
                      return;
                  }
@@ -142,9 +142,7 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
          },
          "shows colour 255"},
         {"a victory counted wrong",
-         [](GameSession& s) {
-             s.messages.Show(QStringLiteral("Complimenti, hai vinto in 3 colpi"), "VITTORIA");
-         },
+         [](GameSession& s) { s.host.ShowMessage("Complimenti, hai vinto in 3 colpi", "VITTORIA"); },
          "hai vinto in 3 colpi"},
     };
     for (const Case& c : cases) {

@@ -14,8 +14,7 @@ const Battle* WindowsShown::Computer() const {
 }
 
 ShownGame::Message WindowsShown::MessageAt(std::size_t k) const {
-    const auto& message = session_.messages.shown.at(k);
-    return {message.prompt.toStdString(), message.title.toStdString()};
+    return session_.host.shown.at(k);
 }
 
 Colour WindowsShown::PlayerCellColour(CellIndex cell) const {

@@ -11,10 +11,10 @@ public:
         : session_(session)
         , clicks_(session) {}
 
-    [[nodiscard]] const Module1& Shared() const override { return session_.shared; }
+    [[nodiscard]] const Module1& Shared() const override { return session_.Shared(); }
     [[nodiscard]] const Placement& Player() const override { return session_.form1->Rules(); }
     [[nodiscard]] const Battle* Computer() const override;
-    [[nodiscard]] std::size_t MessageCount() const override { return session_.messages.shown.size(); }
+    [[nodiscard]] std::size_t MessageCount() const override { return session_.host.shown.size(); }
     [[nodiscard]] Message MessageAt(std::size_t k) const override;
 
     [[nodiscard]] Colour PlayerCellColour(CellIndex cell) const override;

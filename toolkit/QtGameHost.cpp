@@ -1,4 +1,6 @@
-#include "toolkit/QtPlatform.h"
+#include "toolkit/QtGameHost.h"
+
+#include "toolkit/Text.h"
 
 #include "toolkit/GameLook.h"
 #include "toolkit/ScreenPlace.h"
@@ -164,13 +166,13 @@ private:
 
 } // namespace
 
-void QtMessageBoxes::Show(const QString& prompt, const QString& title) {
+void QtGameHost::ShowMessage(std::string_view prompt, std::string_view title) {
     // The focus goes back where it was once the box is closed, whatever the
     // window manager activates in between.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const QPointer<QWidget> opener = QApplication::activeWindow();
     {
-        GameMessageBox box(prompt, title, opener);
+        GameMessageBox box(Text(prompt), Text(title), opener);
         box.exec();
     }
     // Given back once the caller has gone on: a box that ends the game is
@@ -186,7 +188,7 @@ void QtMessageBoxes::Show(const QString& prompt, const QString& title) {
     });
 }
 
-void QtProgramEnd::EndProgram() {
+void QtGameHost::EndProgram() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
     }
