@@ -72,7 +72,7 @@ protected:
 
     std::vector<QWidget*> EveryControl() {
         std::vector<QWidget*> controls;
-        const std::vector<QWidget*> windows = {form1.get(), &form1->TheForm2(), &form1->FileMenu(),
+        const std::vector<QWidget*> windows = {form1, &TheForm2(), &form1->FileMenu(),
                                                &form1->MoveShipMenu()};
         for (QWidget* window : windows) {
             controls.push_back(window);

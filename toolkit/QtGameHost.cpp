@@ -164,13 +164,36 @@ private:
     QPointer<QWidget> opener_;
 };
 
+// The window the message comes from: the active one, where the player has
+// just clicked or typed. A compositor may have given the keyboard to no
+// window of the game; then the game window made last among those shown,
+// which during the battle is the computer window, whose clicks raise its
+// messages, and before it the player window.
+QWidget* Opener() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+        if ((*window)->type() != Qt::Window || !(*window)->isVisible()) {
+            continue;
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == *window) {
+                return widget;
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void QtGameHost::ShowMessage(std::string_view prompt, std::string_view title) {
     // The focus goes back where it was once the box is closed, whatever the
     // window manager activates in between.
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const QPointer<QWidget> opener = QApplication::activeWindow();
+    const QPointer<QWidget> opener = Opener();
     {
         GameMessageBox box(Text(prompt), Text(title), opener);
         box.exec();

@@ -9,7 +9,7 @@
 #include "testsupport/SeededRandom.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/GameLook.h"
-#include "toolkit/QtPlatform.h"
+#include "toolkit/QtGameHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,7 +113,6 @@ int main(int argc, char* argv[]) {
             box->done(0);
         }
     });
-    QtMessageBoxes().Show(QStringLiteral("Posiziona la nave nella griglia"),
-                          QStringLiteral("Posizione fuori dalla griglia "));
+    QtGameHost().ShowMessage("Posiziona la nave nella griglia", "Posizione fuori dalla griglia ");
     return 0;
 }
