@@ -59,7 +59,8 @@ protected:
     // and font cannot be taken back, only made the application's.
     ~DarkDesktop() override {
         CloseGame();
-        look::Apply();
+        QApplication::setPalette(look::Palette());
+        QApplication::setFont(look::DialogFont());
         for (const char* kind : Kinds) {
             QApplication::setPalette(look::Palette(), kind);
             QApplication::setFont(look::DialogFont(), kind);

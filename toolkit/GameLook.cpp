@@ -23,7 +23,8 @@ namespace {
 // bottom of their circle, at every scale.
 class GameStyle final : public QProxyStyle {
 public:
-    explicit GameStyle(const QString& base)
+    // Takes the base style over.
+    explicit GameStyle(QStyle* base)
         : QProxyStyle(base) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -205,9 +206,10 @@ void PreferGameStyle() {
 }
 
 void Apply() {
-    // The style Qt made first: Fusion, or the one the player named.
-    const QString base = QApplication::style()->name();
-    QApplication::setStyle(new GameStyle(base)); // the application owns it
+    // The style Qt makes first, Fusion or the one the player named, goes
+    // under the game's: taken over by it, it is no longer the application's
+    // to delete when the game's replaces it. The application owns the game's.
+    QApplication::setStyle(new GameStyle(QApplication::style()));
     QApplication::setPalette(Palette());
     QApplication::setFont(DialogFont());
     // The boards, the captions and the menus are laid out for Italian,
