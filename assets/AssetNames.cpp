@@ -1,5 +1,18 @@
 #include "AssetNames.h"
 
+#include <cstdint>
+
+// RawPictures.S
+#define EVODURU_RAW_PICTURE(name)                                                                            \
+    extern "C" const unsigned char name[];                                                                   \
+    extern "C" const std::uint64_t name##_size
+EVODURU_RAW_PICTURE(evoduru_splash);
+EVODURU_RAW_PICTURE(evoduru_player_icon_16);
+EVODURU_RAW_PICTURE(evoduru_player_icon_32);
+EVODURU_RAW_PICTURE(evoduru_computer_icon_16);
+EVODURU_RAW_PICTURE(evoduru_computer_icon_32);
+#undef EVODURU_RAW_PICTURE
+
 namespace assets {
 
 namespace {
@@ -9,6 +22,30 @@ bool isShipNumber(int shipNumber) {
 }
 
 } // namespace
+
+std::span<const unsigned char> splashPpm() {
+    return {evoduru_splash, static_cast<std::size_t>(evoduru_splash_size)};
+}
+
+std::span<const unsigned char> playerIconPam(int size) {
+    if (size == 16) {
+        return {evoduru_player_icon_16, static_cast<std::size_t>(evoduru_player_icon_16_size)};
+    }
+    if (size == 32) {
+        return {evoduru_player_icon_32, static_cast<std::size_t>(evoduru_player_icon_32_size)};
+    }
+    return {};
+}
+
+std::span<const unsigned char> computerIconPam(int size) {
+    if (size == 16) {
+        return {evoduru_computer_icon_16, static_cast<std::size_t>(evoduru_computer_icon_16_size)};
+    }
+    if (size == 32) {
+        return {evoduru_computer_icon_32, static_cast<std::size_t>(evoduru_computer_icon_32_size)};
+    }
+    return {};
+}
 
 QString shipPicture(int shipNumber) {
     if (!isShipNumber(shipNumber)) {

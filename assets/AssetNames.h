@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 // Resource paths of the game's pictures, so the windows never spell them out.
 namespace assets {
 
-inline constexpr const char* splash = ":/assets/splash.jpg";
 inline constexpr const char* marker = ":/assets/marker.bmp";
 inline constexpr const char* marker2x = ":/assets/marker@2x.png";
-inline constexpr const char* playerIcon16 = ":/assets/icon-player-16.png";
-inline constexpr const char* playerIcon32 = ":/assets/icon-player-32.png";
-inline constexpr const char* computerIcon16 = ":/assets/icon-computer-16.png";
-inline constexpr const char* computerIcon32 = ":/assets/icon-computer-32.png";
+
+// Raw pictures in the program's read-only data (RawPictures.S). The splash
+// as the player sees it, 521 x 409: a binary PPM of 24-bit pixels, starting
+// on a page boundary.
+std::span<const unsigned char> splashPpm();
+// The window icons of the player and the computer, 16 or 32 px square: PAM
+// files of 32-bit pixels with alpha. Empty for any other size.
+std::span<const unsigned char> playerIconPam(int size);
+std::span<const unsigned char> computerIconPam(int size);
 
 inline constexpr int firstShipNumber = 1;
 inline constexpr int lastShipNumber = 5;

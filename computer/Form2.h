@@ -31,15 +31,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     void BuildControls();
     // The cell just fired at tells the whole turn: its result, a sinking, and
     // the computer's reply on the other window, which a screen reader
     // following the focus here would not hear otherwise.
     void TellTheTurn();
-    // What a cell of the board tells: the turn, on the cell fired at last,
-    // else what the player knows of it.
+    // What a cell of the board tells: what the player knows of it.
     [[nodiscard]] QString CellDescription(CellIndex cell) const;
 
     // ComputerView: what the battle changed, shown.
@@ -56,6 +53,4 @@ private:
     std::array<ColourBox*, FleetSize> PTCBomba{};
     CellIndex firing = NoCell; // the cell of the shot under way
     int turnTold = 0;
-    CellIndex toldAt = NoCell;
-    QString toldTurn; // what the cell at toldAt tells
 };

@@ -17,6 +17,12 @@ inline constexpr CellIndex NoCell = 0;
 // Tables indexed by cell keep slot 0 unused.
 inline constexpr std::size_t CellSlots = LastCell + 1;
 
+// The slot of a table for a cell, a ship number or a ship index: the game's
+// tables are indexed as the game counts, from 0 or by number.
+constexpr std::size_t Slot(int n) {
+    return static_cast<std::size_t>(n);
+}
+
 constexpr bool IsOnBoard(int cell) {
     return cell >= FirstCell && cell <= LastCell;
 }

@@ -57,8 +57,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     // Layout (Form1.cpp).
     void BuildControls();
     void BuildFleetFrame(QWidget* client);
@@ -68,11 +66,17 @@ private:
     void ConnectEvents();
 
     void FocusAfterPlacement();
+    // The news of a drop on the cell, for a screen reader: which ship, and
+    // which are left to place, or that "Ok" waits.
+    void TellDrop(CellIndex cell, int ship);
+    // What a cell of the player's board tells a screen reader.
+    [[nodiscard]] QString CellDescription(CellIndex cell) const;
 
     // PlayerView: what the rules changed, shown (Form1View.cpp).
     void CellChanged(CellIndex cell) override;
     void HeadersChanged() override;
-    void ControlsChanged() override;
+    void ControlChanged(Control control, int ship) override;
+    void ShowSplash();
     void FleetStatusChanged() override;
     void ShowEverything();
 

@@ -3,6 +3,7 @@
 #include "player/Form1.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Cover.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,9 +12,9 @@
 
 namespace {
 
-void Describe(QWidget& widget, const QString& description) {
-    if (widget.accessibleDescription() != description) {
-        widget.setAccessibleDescription(description);
+void Name(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
     }
 }
 
@@ -30,7 +31,14 @@ void Form1::ShowEverything() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         CellChanged(static_cast<CellIndex>(cell));
     }
-    ControlsChanged();
+    for (int i = 0; i < FleetSize; ++i) {
+        ControlChanged(Control::ShipOption, i);
+        ControlChanged(Control::MoveShipItem, i);
+    }
+    for (const Control control : {Control::Orientation, Control::Cancel, Control::Ok, Control::MoveMenu,
+                                  Control::NewGameItem, Control::Splash}) {
+        ControlChanged(control, 0);
+    }
     FleetStatusChanged();
 }
 
@@ -47,18 +55,46 @@ void Form1::HeadersChanged() {
     board.ShowHeaders(placement.Screen().columnHeader, placement.Screen().rowHeader);
 }
 
-void Form1::ControlsChanged() {
+void Form1::ControlChanged(Control control, int ship) {
     const PlayerScreen& screen = placement.Screen();
-    for (int i = 0; i < FleetSize; ++i) {
-        ShowOption(*OPTNave.at(Slot(i)), screen.shipOption.at(Slot(i)));
-        EDTNave.at(Slot(i))->setEnabled(screen.moveItemEnabled.at(Slot(i)));
+    switch (control) {
+    case Control::ShipOption:
+        ShowOption(*OPTNave.at(Slot(ship)), screen.shipOption.at(Slot(ship)));
+        break;
+    case Control::MoveShipItem:
+        EDTNave.at(Slot(ship))->setEnabled(screen.moveItemEnabled.at(Slot(ship)));
+        break;
+    case Control::Orientation: {
+        ShowOption(*OPTOrizzontale, screen.horizontalOption);
+        ShowOption(*OPTVerticale, screen.verticalOption);
+        // Once the battle has begun the orientation decides nothing: the
+        // options show as they are, but Tab passes them by.
+        const Qt::FocusPolicy focus = placement.BattleStarted() ? Qt::NoFocus : Qt::StrongFocus;
+        for (OptionButton* option : {OPTOrizzontale, OPTVerticale}) {
+            Cover::SetFocusPolicy(*option, focus);
+        }
+        break;
     }
-    ShowOption(*OPTOrizzontale, screen.horizontalOption);
-    ShowOption(*OPTVerticale, screen.verticalOption);
-    CMDannulla->setEnabled(screen.cancelEnabled);
-    CMDOk->setEnabled(screen.okEnabled);
-    EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
-    MNTNuova->setEnabled(screen.newGameItemEnabled);
+    case Control::Cancel:
+        CMDannulla->setEnabled(screen.cancelEnabled);
+        break;
+    case Control::Ok:
+        CMDOk->setEnabled(screen.okEnabled);
+        break;
+    case Control::MoveMenu:
+        EDTModifica->menuAction()->setEnabled(screen.moveMenuEnabled);
+        break;
+    case Control::NewGameItem:
+        MNTNuova->setEnabled(screen.newGameItemEnabled);
+        break;
+    case Control::Splash:
+        ShowSplash();
+        break;
+    }
+}
+
+void Form1::ShowSplash() {
+    const PlayerScreen& screen = placement.Screen();
     const bool endComes = screen.endScreen && PTCSfondo->isHidden();
     PTCSfondo->setVisible(screen.splashVisible);
     CMDIncomincia->setVisible(screen.startButtonVisible);
@@ -79,12 +115,17 @@ void Form1::FleetStatusChanged() {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
             ColourBox& square = StatusSquare(n, k);
             square.SetBackColour(screen.statusSquare.at(Slot(n)).at(Slot(k)));
+            // The state is in the name: a screen reader reviewing the panel reads names.
             const PlayerScreen::Square state = screen.statusSquareState.at(Slot(n)).at(Slot(k));
+            QString told;
             if (state != PlayerScreen::Square::Unmarked) {
-                Describe(square, state == PlayerScreen::Square::Hit ? speech::ShotState(true)
-                                                                    : QStringLiteral("intatta"));
+                told =
+                    state == PlayerScreen::Square::Hit ? speech::ShotState(true) : QStringLiteral("intatta");
             }
+            Name(square, speech::StatusSquareName(n, k, told));
         }
-        PTCBomba.at(Slot(n - 1))->setVisible(screen.sunkMarker.at(Slot(n)));
+        const bool sunk = screen.sunkMarker.at(Slot(n));
+        PTCBomba.at(Slot(n - 1))->setVisible(sunk);
+        Name(ShipPicture(n), sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n));
     }
 }

@@ -4,46 +4,27 @@
 
 namespace {
 
-class NoView final : public ComputerView {
-public:
-    void CellChanged(CellIndex /*cell*/) override {}
-    void HeadersChanged() override {}
-    void MarkersChanged() override {}
-    void VisibilityChanged() override {}
-};
-NoView noView;
-
 std::string ShotsMessage(std::string_view before, int shots) {
     return std::string(before) + std::to_string(shots) + " colpi";
 }
 
 } // namespace
 
-Battle::Battle(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player)
+Battle::Battle(Module1& shared, RandomSource& random, GameHost& host, Placement& player)
     : shared_(shared)
     , host_(host)
     , player_(player)
-    , view_(&noView)
+    , view_(&NoView<ComputerView>())
     , targeting(shared, random, *this) {
     Form_Load(random);
 }
 
 void Battle::Form_Load(RandomSource& random) {
-    shipLengths = ShipLengths;
     for (int n = 1; n <= FleetSize; ++n) {
         playerShipsLeft.at(Slot(n)) = ShipLengthOf(n);
         computerShipsLeft.at(Slot(n)) = ShipLengthOf(n);
     }
-    computerSunk = 0;
-    playerSunk = 0;
     fleet.PlaceComputerFleet(random, shared_.ComputerGrid);
-    targeting.lastHit = 0;
-    targeting.streak = 0;
-    palette = PaletteValues;
-}
-
-Colour Battle::PaletteColour(int entry) const {
-    return ColourFromPaletteValue(palette.at(Slot(entry)));
 }
 
 void Battle::ShowWindow() {
@@ -54,9 +35,7 @@ void Battle::ShowWindow() {
 }
 
 void Battle::PaintCell(CellIndex cell, Colour colour) {
-    Colour& shown = screen_.cellColour.at(Slot(cell));
-    if (shown != colour) {
-        shown = colour;
+    if (screen_.PaintCell(cell, colour)) {
         view_->CellChanged(cell);
     }
 }
@@ -68,11 +47,8 @@ void Battle::SplitCellIndex(CellIndex n) {
 }
 
 void Battle::HighlightHeaders() {
-    screen_.columnHeader.fill(PaletteColour(PaletteEntry::Header));
-    screen_.rowHeader.fill(PaletteColour(PaletteEntry::Header));
-    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
-    screen_.columnHeader.at(Slot(cellColumn - 1)) = highlight;
-    screen_.rowHeader.at(Slot(cellRow - 1)) = highlight;
+    screen_.HighlightHeaders({cellColumn, cellRow}, PaletteColour(PaletteEntry::Header),
+                             PaletteColour(PaletteEntry::HeaderHighlight));
     view_->HeadersChanged();
 }
 
@@ -144,15 +120,15 @@ void Battle::PaintPlayerShot(CellIndex cell, bool hit) {
     player_.ShowShot(cell, PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
 }
 
-void Battle::DamagePlayerShip(CellIndex cell) {
+bool Battle::DamagePlayerShip(CellIndex cell) {
     const int n = shared_.PlayerGrid.at(Slot(cell)).shipNumber;
+    news_.replyShip = n;
     int& left = playerShipsLeft.at(Slot(n));
     --left;
     // The first hit reddens the leftmost square (the highest index), the
     // sinking hit square 1, so the red fills each row from left to right.
     player_.ShowDamage(n, left + 1, PaletteColour(PaletteEntry::Red));
     if (left == 0) {
-        targeting.EndHunt();
         news_.replySunk = n;
         player_.ShowSunk(n);
         ++playerSunk;
@@ -162,6 +138,7 @@ void Battle::DamagePlayerShip(CellIndex cell) {
                           "Tutta la tua flotta è stata distrutta");
         ShowEndScreen();
     }
+    return left == 0;
 }
 
 void Battle::ShowEndScreen() {

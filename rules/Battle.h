@@ -4,10 +4,10 @@
 #include "model/Module1.h"
 #include "model/Random.h"
 #include "model/Ships.h"
-#include "rules/BattleLinks.h"
 #include "rules/ComputerFleet.h"
 #include "rules/ComputerScreen.h"
 #include "rules/GameHost.h"
+#include "rules/Placement.h"
 #include "rules/Targeting.h"
 
 #include <array>
@@ -17,7 +17,7 @@
 // computer's board, each answered by one shot of the computer on the player's
 // side, the damage to both fleets and the end of the game. What the computer
 // window shows sits in its ComputerScreen; what the battle shows on the
-// player's side goes through PlayerSide.
+// player's side, the player's side shows.
 class Battle final : private TargetingHost {
 public:
     // What the last accepted shot of the player brought, for those who
@@ -30,12 +30,14 @@ public:
         int sunk = 0; // ship number of the computer's ship sunk, 0 for none
         CellIndex reply = NoCell;
         bool replyHit = false;
+        int replyShip = 0; // ship number of the player's ship hit, 0 for none
         int replySunk = 0; // ship number of the player's ship sunk, 0 for none
     };
 
-    // The load of the computer window: counters, fleet, palette copy.
-    Battle(Module1& shared, RandomSource& random, GameHost& host, PlayerSide& player);
+    // The load of the computer window: counters and fleet.
+    Battle(Module1& shared, RandomSource& random, GameHost& host, Placement& player);
 
+    // The window that renders the screen; until then changes go nowhere.
     void Attach(ComputerView& view) { view_ = &view; }
 
     // The player's actions on the computer window.
@@ -47,7 +49,6 @@ public:
 
     [[nodiscard]] const ComputerScreen& Screen() const { return screen_; }
     [[nodiscard]] const ComputerFleet& Fleet() const { return fleet; }
-    [[nodiscard]] Targeting& Hunt() { return targeting; }
     [[nodiscard]] const Targeting& Hunt() const { return targeting; }
     [[nodiscard]] int PlayerShots() const { return playerShots; }
     [[nodiscard]] int ComputerShipsLeft(int shipNumber) const {
@@ -57,11 +58,8 @@ public:
     [[nodiscard]] int ComputerSunk() const { return computerSunk; }
     [[nodiscard]] int PlayerSunk() const { return playerSunk; }
     [[nodiscard]] const TurnNews& LastTurn() const { return news_; }
-    [[nodiscard]] bool GameOver() const { return computerSunk == FleetSize || playerSunk == FleetSize; }
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     void Form_Load(RandomSource& random);
     void LBLCella_Click(CellIndex index);
     void LBLCella_MouseMove(CellIndex index);
@@ -74,25 +72,22 @@ private:
 
     // TargetingHost: the computer's shots on the player's side.
     void PaintPlayerShot(CellIndex cell, bool hit) override;
-    void DamagePlayerShip(CellIndex cell) override;
+    bool DamagePlayerShip(CellIndex cell) override;
 
     void PaintCell(CellIndex cell, Colour colour);
-    [[nodiscard]] Colour PaletteColour(int entry) const;
+    [[nodiscard]] Colour PaletteColour(int entry) const { return shared_.PaletteColour(entry); }
 
     Module1& shared_;
     GameHost& host_;
-    PlayerSide& player_;
+    Placement& player_;
     ComputerView* view_;
     ComputerScreen screen_;
     TurnNews news_;
 
-    // This window's own copy of the palette, filled by the load.
-    PaletteTable palette{};
     ComputerFleet fleet;
     Targeting targeting;
 
     // Battle counters, by ship number 1..5 (slot 0 unused).
-    std::array<int, FleetSize> shipLengths{};
     std::array<int, ShipNumberSlots> computerShipsLeft{};
     std::array<int, ShipNumberSlots> playerShipsLeft{};
     int computerSunk = 0;

@@ -8,14 +8,11 @@
 #include <array>
 
 // What the computer window shows, as the battle last set it.
-struct ComputerScreen {
+struct ComputerScreen : BoardScreen {
     // What the player knows of each cell: only a shot tells.
     enum class Mark { NotFiredAt, Hit, Miss };
 
-    std::array<Colour, CellSlots> cellColour = AllShowing<CellSlots>(ButtonFaceColour);
     std::array<Mark, CellSlots> cellMark{};
-    std::array<Colour, BoardSide> columnHeader = AllShowing<BoardSide>(WindowBackgroundColour);
-    std::array<Colour, BoardSide> rowHeader = AllShowing<BoardSide>(WindowBackgroundColour);
     // Sunk markers by ship number (slot 0 unused).
     std::array<bool, ShipNumberSlots> sunkMarker{};
     bool windowVisible = false;
@@ -23,11 +20,11 @@ struct ComputerScreen {
 
 class ComputerView {
 public:
-    virtual void CellChanged(CellIndex cell) = 0;
-    virtual void HeadersChanged() = 0;
-    virtual void MarkersChanged() = 0;
+    virtual void CellChanged(CellIndex /*cell*/) {}
+    virtual void HeadersChanged() {}
+    virtual void MarkersChanged() {}
     // Shown by "Ok", hidden by the end of the game.
-    virtual void VisibilityChanged() = 0;
+    virtual void VisibilityChanged() {}
 
 protected:
     ~ComputerView() = default;

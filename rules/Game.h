@@ -3,7 +3,7 @@
 #include "model/Module1.h"
 #include "model/Random.h"
 #include "rules/Battle.h"
-#include "rules/BattleLinks.h"
+#include "rules/ComputerSide.h"
 #include "rules/GameHost.h"
 #include "rules/Placement.h"
 

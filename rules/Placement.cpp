@@ -4,25 +4,11 @@
 
 #include <algorithm>
 
-namespace {
-
-// Changes made before a window is attached go nowhere.
-class NoView final : public PlayerView {
-public:
-    void CellChanged(CellIndex /*cell*/) override {}
-    void HeadersChanged() override {}
-    void ControlsChanged() override {}
-    void FleetStatusChanged() override {}
-};
-NoView noView;
-
-} // namespace
-
 Placement::Placement(Module1& shared, GameHost& host, ComputerSide& computer)
     : shared_(shared)
     , host_(host)
     , computer_(computer)
-    , view_(&noView) {
+    , view_(&NoView<PlayerView>()) {
     Form_Load();
 }
 
@@ -46,8 +32,8 @@ void Placement::PressStartButton() {
 }
 
 void Placement::CMDIncomincia_Click() {
-    SetControl(screen_.splashVisible, false);
-    SetControl(screen_.startButtonVisible, false);
+    SetControl(screen_.splashVisible, false, Control::Splash);
+    SetControl(screen_.startButtonVisible, false, Control::Splash);
     // At the end of the game the same button reads "Fine" and ends the program.
     if (screen_.endScreen) {
         host_.EndProgram();
@@ -61,9 +47,9 @@ void Placement::ChooseNewGame() {
 }
 
 void Placement::MNTNuova_Click() {
-    SetControl(screen_.splashVisible, false);
-    SetControl(screen_.startButtonVisible, false);
-    SetControl(screen_.newGameItemEnabled, false);
+    SetControl(screen_.splashVisible, false, Control::Splash);
+    SetControl(screen_.startButtonVisible, false, Control::Splash);
+    SetControl(screen_.newGameItemEnabled, false, Control::NewGameItem);
 }
 
 void Placement::ChooseExit() {
@@ -92,7 +78,7 @@ void Placement::ShowEnd() {
     screen_.startButtonVisible = true;
     screen_.startCaption = EndCaption;
     screen_.endScreen = true;
-    view_->ControlsChanged();
+    view_->ControlChanged(Control::Splash, 0);
 }
 
 int Placement::ShipOn(CellIndex cell) const {
@@ -104,9 +90,7 @@ int Placement::ShipOn(CellIndex cell) const {
 }
 
 void Placement::PaintCell(int cell, Colour colour) {
-    Colour& shown = screen_.cellColour.at(Slot(cell));
-    if (shown != colour) {
-        shown = colour;
+    if (screen_.PaintCell(cell, colour)) {
         view_->CellChanged(static_cast<CellIndex>(cell));
     }
 }
@@ -117,14 +101,14 @@ void Placement::SetShipOptionValue(int ship, bool value) {
         return; // an option already selected raises no Click
     }
     shown = value;
-    view_->ControlsChanged();
+    view_->ControlChanged(Control::ShipOption, ship);
     if (value) {
         OPTNave_Click(ship);
     }
 }
 
 void Placement::SetShipOptionEnabled(int ship, bool enabled) {
-    SetControl(screen_.shipOption.at(Slot(ship)).enabled, enabled);
+    SetControl(screen_.shipOption.at(Slot(ship)).enabled, enabled, Control::ShipOption, ship);
 }
 
 void Placement::SetOrientationValue(OptionState& option, bool value) {
@@ -137,7 +121,7 @@ void Placement::SetOrientationValue(OptionState& option, bool value) {
     if (value) {
         (across ? screen_.verticalOption : screen_.horizontalOption).value = false;
     }
-    view_->ControlsChanged();
+    view_->ControlChanged(Control::Orientation, 0);
     if (value) {
         if (across) {
             OPTOrizzontale_Click();
@@ -147,10 +131,10 @@ void Placement::SetOrientationValue(OptionState& option, bool value) {
     }
 }
 
-void Placement::SetControl(bool& control, bool value) {
-    if (control != value) {
-        control = value;
-        view_->ControlsChanged();
+void Placement::SetControl(bool& shown, bool value, Control control, int ship) {
+    if (shown != value) {
+        shown = value;
+        view_->ControlChanged(control, ship);
     }
 }
 
@@ -161,15 +145,8 @@ void Placement::SplitCellIndex(CellIndex n) {
     cellRow = at.row;
 }
 
-void Placement::PaintHeaders(Colour colour) {
-    screen_.columnHeader.fill(colour);
-    screen_.rowHeader.fill(colour);
-}
-
 void Placement::HighlightHeaders() {
-    PaintHeaders(PaletteColour(PaletteEntry::Header));
-    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
-    screen_.columnHeader.at(Slot(cellColumn - 1)) = highlight;
-    screen_.rowHeader.at(Slot(cellRow - 1)) = highlight;
+    screen_.HighlightHeaders({cellColumn, cellRow}, PaletteColour(PaletteEntry::Header),
+                             PaletteColour(PaletteEntry::HeaderHighlight));
     view_->HeadersChanged();
 }

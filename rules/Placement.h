@@ -3,7 +3,7 @@
 #include "model/CellIndex.h"
 #include "model/Module1.h"
 #include "model/Ships.h"
-#include "rules/BattleLinks.h"
+#include "rules/ComputerSide.h"
 #include "rules/GameHost.h"
 #include "rules/PlayerScreen.h"
 
@@ -20,7 +20,7 @@
 // Every action is refused, with nothing changed, when the control it comes
 // from is disabled, or covered by the splash: the rules hold whatever the
 // input device.
-class Placement final : public PlayerSide {
+class Placement final {
 public:
     // The player's fleet layout, by ship index 0..4.
     struct ShipPlacement {
@@ -48,7 +48,10 @@ public:
     void Attach(PlayerView& view) { view_ = &view; }
 
     // The player's actions.
-    void PointAt(CellIndex cell); // the pointer, or the focus cell, arrives on a cell
+    void PointAt(CellIndex cell); // the pointer arrives on a cell
+    // The keyboard's focus cell arrives on a cell: a move onto it, which also
+    // shows the preview of a ship chosen or turned since the last move there.
+    void FocusAt(CellIndex cell);
     // A click on a cell of the player's board; true if it dropped the selected ship there.
     bool Activate(CellIndex cell);
     void ChooseShip(int ship); // a ship option
@@ -61,11 +64,14 @@ public:
     void ChooseNewGame();          // the menu item "Inizia una nuova partita"
     void ChooseExit();             // "Esci", and closing the window
 
-    // PlayerSide: what the battle shows here.
-    void ShowShot(CellIndex cell, Colour colour) override;
-    void ShowDamage(int shipNumber, int square, Colour colour) override;
-    void ShowSunk(int shipNumber) override;
-    void ShowEnd() override;
+    // What the battle shows here: the computer's shots on this board, the
+    // damage (status square k, 1..length, 1 rightmost, of ship number n), a
+    // sunk ship, and the end screen: the splash again, its button now
+    // reading "Fine".
+    void ShowShot(CellIndex cell, Colour colour);
+    void ShowDamage(int shipNumber, int square, Colour colour);
+    void ShowSunk(int shipNumber);
+    void ShowEnd();
 
     [[nodiscard]] const PlayerScreen& Screen() const { return screen_; }
     // The ship number a cell belongs to in the player's layout, 0 for water.
@@ -73,23 +79,21 @@ public:
 
     // The fields of the player window's procedures, for the window and tests.
     [[nodiscard]] int SelectedShip() const { return selectedShip; }
-    [[nodiscard]] int ShipLength() const { return shipLength; }
     [[nodiscard]] bool Placing() const { return placing; }
     [[nodiscard]] bool Horizontal() const { return horizontal; }
     [[nodiscard]] bool PreviewValid() const { return previewValid; }
     [[nodiscard]] bool Collision() const { return collision; }
-    [[nodiscard]] const std::array<int, LongestShip>& Preview() const { return preview; }
     [[nodiscard]] CellIndex LastSeenCell() const { return lastCell; }
     [[nodiscard]] const ShipPlacement& PlacedShip(int ship) const { return ShipTable.at(Slot(ship)); }
     [[nodiscard]] bool BattleStarted() const { return battleStarted; }
+    // Whether the preview on record was made for this cell, in the orientation chosen now.
+    [[nodiscard]] bool PreviewIsFor(CellIndex c) const;
 
     // The choice of a refused drop and its message, as the cell click makes it.
     [[nodiscard]] Outcome CheckPlacementOutcome() const;
     [[nodiscard]] static Message SelectPlacementMessage(Refusal messageKind);
 
 private:
-    static std::size_t Slot(int n) { return static_cast<std::size_t>(n); }
-
     // Start and end (Placement.cpp).
     void Form_Load();
     void CMDIncomincia_Click();
@@ -98,7 +102,6 @@ private:
     // The board's own procedures.
     void SplitCellIndex(CellIndex n);
     void HighlightHeaders();
-    void PaintHeaders(Colour colour);
 
     // Ship selection and placement (PlacementWorkflow.cpp).
     void OPTNave_Click(int ship);
@@ -118,7 +121,6 @@ private:
     // Placement preview (PlacementPreview.cpp).
     void LBLCella_MouseMove(CellIndex c);
     void MoveOnto(CellIndex c);
-    [[nodiscard]] bool PreviewIsFor(CellIndex c) const;
     [[nodiscard]] bool CellLooksTaken(CellIndex c) const;
     void ShowShipPreview(CellIndex c);
     void CheckColumnWrap();
@@ -139,7 +141,8 @@ private:
     void SetShipOptionValue(int ship, bool value);
     void SetShipOptionEnabled(int ship, bool enabled);
     void SetOrientationValue(OptionState& option, bool value);
-    void SetControl(bool& control, bool value);
+    // Sets what the control shows and, if that changed, tells the window.
+    void SetControl(bool& shown, bool value, Control control, int ship = 0);
 
     [[nodiscard]] Colour PaletteColour(int entry) const { return shared_.PaletteColour(entry); }
     [[nodiscard]] bool Covered() const { return screen_.splashVisible; }

@@ -8,15 +8,17 @@ void Placement::ConfirmFleet() {
 }
 
 void Placement::CMDOk_Click() {
-    SetControl(screen_.okEnabled, false);
-    computer_.ShowComputerWindow();
-    SetControl(screen_.moveMenuEnabled, false);
     battleStarted = true;
+    // From now on the orientation decides nothing.
+    view_->ControlChanged(Control::Orientation, 0);
+    SetControl(screen_.okEnabled, false, Control::Ok);
+    computer_.ShowComputerWindow();
+    SetControl(screen_.moveMenuEnabled, false, Control::MoveMenu);
     shared_.PlayerTurn = true;
     CommitFleetToGrid();
     ResetFleetStatus();
     // Removes the last header highlight of the placement.
-    PaintHeaders(PaletteColour(PaletteEntry::Header));
+    screen_.PaintHeaders(PaletteColour(PaletteEntry::Header));
     view_->HeadersChanged();
 }
 

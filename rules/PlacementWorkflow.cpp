@@ -75,7 +75,7 @@ void Placement::LockOtherShipOptions(int ship) {
     // While EndShipSelection re-enables the options it must not be undone by
     // a Click its own changes raise.
     if (!optionGuard) {
-        SetControl(screen_.cancelEnabled, true);
+        SetControl(screen_.cancelEnabled, true, Control::Cancel);
         for (int j = 0; j < FleetSize; ++j) {
             if (j == ship) {
                 continue;
@@ -91,7 +91,7 @@ void Placement::LockOtherShipOptions(int ship) {
 }
 
 void Placement::EndShipSelection() {
-    SetControl(screen_.cancelEnabled, false);
+    SetControl(screen_.cancelEnabled, false, Control::Cancel);
     int placedCount = FleetSize;
     selectedShip = NoShipSelected;
     for (int j = 0; j < FleetSize; ++j) {
@@ -102,7 +102,7 @@ void Placement::EndShipSelection() {
             --placedCount;
         }
     }
-    SetControl(screen_.okEnabled, placedCount == FleetSize);
+    SetControl(screen_.okEnabled, placedCount == FleetSize, Control::Ok);
     optionGuard = false;
     previewValid = false;
 }
@@ -202,14 +202,15 @@ void Placement::PaintPlacedShips() {
 void Placement::EDTModifica_Click() {
     // Only placed ships can be picked.
     for (int j = 0; j < FleetSize; ++j) {
-        SetControl(screen_.moveItemEnabled.at(Slot(j)), ShipTable.at(Slot(j)).placed);
+        SetControl(screen_.moveItemEnabled.at(Slot(j)), ShipTable.at(Slot(j)).placed, Control::MoveShipItem,
+                   j);
     }
 }
 
 void Placement::EDTNave_Click(int ship) {
     SetShipOptionEnabled(ship, true);
     SetShipOptionValue(ship, false);
-    SetControl(screen_.okEnabled, false);
+    SetControl(screen_.okEnabled, false, Control::Ok);
     ShipTable.at(Slot(ship)) = {};
     ResetBoardColours();
     PaintPlacedShips();

@@ -22,16 +22,11 @@ struct OptionState {
     bool enabled = true;
 };
 
-struct PlayerScreen {
-    // Cells by index (slot 0 unused): background and the ship number shown as
-    // caption once the battle starts (0 = no caption).
-    std::array<Colour, CellSlots> cellColour = AllShowing<CellSlots>(ButtonFaceColour);
+struct PlayerScreen : BoardScreen {
+    // The ship number each cell shows as caption once the battle starts (0 =
+    // no caption), and the cells the computer has fired at.
     std::array<int, CellSlots> cellCaption{};
-    // Cells the computer has fired at, as the battle showed them.
     std::array<bool, CellSlots> cellFiredAt{};
-    // Headers start in the window colour and are white once first painted.
-    std::array<Colour, BoardSide> columnHeader = AllShowing<BoardSide>(WindowBackgroundColour);
-    std::array<Colour, BoardSide> rowHeader = AllShowing<BoardSide>(WindowBackgroundColour);
 
     std::array<OptionState, FleetSize> shipOption{};
     OptionState horizontalOption;
@@ -61,17 +56,23 @@ struct PlayerScreen {
     std::array<bool, ShipNumberSlots> sunkMarker{};
 };
 
+// The player window's controls, as a change names them. The orientation
+// options share their frame and change together; the start button and its
+// caption lie on the splash and come and go with it.
+enum class Control { ShipOption, MoveShipItem, Orientation, Cancel, Ok, MoveMenu, NewGameItem, Splash };
+
 // The player window, told what changed. Each call names what to render again
 // from the screen; the calls come in the order the game makes its changes, so
 // a message box that follows finds the window up to date.
 class PlayerView {
 public:
-    virtual void CellChanged(CellIndex cell) = 0;
-    virtual void HeadersChanged() = 0;
-    // Options, buttons, menus, the splash and the start button.
-    virtual void ControlsChanged() = 0;
+    virtual void CellChanged(CellIndex /*cell*/) {}
+    virtual void HeadersChanged() {}
+    // ship: the index of the ship option or of the item of "Modifica
+    // Posizione"; 0 for the other controls.
+    virtual void ControlChanged(Control /*control*/, int /*ship*/) {}
     // Status squares and sunk markers.
-    virtual void FleetStatusChanged() = 0;
+    virtual void FleetStatusChanged() {}
 
 protected:
     ~PlayerView() = default;

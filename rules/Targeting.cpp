@@ -80,7 +80,9 @@ void Targeting::SearchShot() {
         lastHit = cell;
         shared_.PlayerTurn = true;
         probeNeighbours = true;
-        host_.DamagePlayerShip(cell);
+        if (host_.DamagePlayerShip(cell)) {
+            EndHunt();
+        }
     } else {
         target.shot = true;
         host_.PaintPlayerShot(cell, false);
@@ -158,7 +160,9 @@ void Targeting::FireAtPlayerCell(CellIndex cell) {
         missedLast = false;
         attempts = 0;
         shared_.PlayerTurn = true;
-        host_.DamagePlayerShip(cell);
+        if (host_.DamagePlayerShip(cell)) {
+            EndHunt();
+        }
         // After a sink this leaves streak at 1; the next search resets it.
         ++streak;
     } else {

@@ -6,13 +6,14 @@
 
 #include <array>
 
-// What the targeting needs of the computer window: painting a shot on the
-// player's board, and the damage accounting of a hit, which ends the hunt
-// (EndHunt) when the hit sinks a ship.
+// What the targeting needs of the battle: painting a shot on the player's
+// board, and the damage accounting of a hit, which says whether the hit sank
+// a ship; a sunk ship ends the hunt (EndHunt).
 class TargetingHost {
 public:
     virtual void PaintPlayerShot(CellIndex cell, bool hit) = 0;
-    virtual void DamagePlayerShip(CellIndex cell) = 0;
+    // True if the hit sank the ship.
+    virtual bool DamagePlayerShip(CellIndex cell) = 0;
 
 protected:
     ~TargetingHost() = default;

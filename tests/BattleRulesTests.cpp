@@ -36,7 +36,6 @@ protected:
     }
     void CellChanged(CellIndex cell) override { log.push_back("player cell " + std::to_string(cell)); }
     void HeadersChanged() override {}
-    void ControlsChanged() override {}
     void FleetStatusChanged() override { log.emplace_back("player status"); }
 
     void Fire(int cell) { Computer().FireAt(static_cast<CellIndex>(cell)); }
@@ -77,6 +76,32 @@ TEST_F(BattleRules, ASinkingShotShowsItsMarkerBeforeTheComputerReplies) {
     EXPECT_EQ(log.at(1), "computer marker");
     EXPECT_EQ(log.at(2).rfind("player cell", 0), 0U) << "then the computer's shot";
     EXPECT_TRUE(Computer().Screen().sunkMarker.at(static_cast<std::size_t>(n)));
+}
+
+// The computer's reply that sinks a ship ends its hunt there: the status
+// shows the ship sunk, and the next reply searches the board again.
+TEST_F(BattleRules, TheComputerSinkingAShipEndsItsHunt) {
+    const auto searchDraw = [](int cell) {
+        return (static_cast<float>(cell) - 0.5F) / 99.0F;
+    };
+    const std::vector<int> water = ComputerCells(false);
+    // The submarine lies on 1 and 11: a search hit on 1, then a probe of its
+    // first free neighbour, 11 on its right.
+    random.script = {searchDraw(1), 0.0F};
+    Fire(water.at(0));
+    ASSERT_EQ(Computer().Hunt().lastHit, 1);
+    Fire(water.at(1));
+    const Battle::TurnNews& news = Computer().LastTurn();
+    EXPECT_EQ(news.reply, 11);
+    EXPECT_EQ(news.replySunk, 1);
+    EXPECT_EQ(Computer().PlayerSunk(), 1);
+    EXPECT_TRUE(Screen().sunkMarker.at(1));
+    EXPECT_EQ(Computer().Hunt().lastHit, 0) << "the sink ends the hunt";
+    EXPECT_FALSE(Computer().Hunt().probeNeighbours);
+    EXPECT_EQ(Computer().Hunt().direction, Targeting::None);
+    random.script = {searchDraw(50)};
+    Fire(water.at(2));
+    EXPECT_EQ(Computer().LastTurn().reply, 50) << "a search, not a probe around 1";
 }
 
 TEST_F(BattleRules, TheVictoryMessageComesWhileTheBattleShowsThenTheEndScreen) {

@@ -7,6 +7,7 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/RawPicture.h"
 #include "toolkit/Twips.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,10 +77,9 @@ std::string ButtonMisfit(const QAbstractButton& button) {
 }
 
 std::string FrameMisfit(const FrameBox& frame) {
-    // The frame sets its caption 8 px in, with a pixel of background either
-    // side; it must end before the two etched lines of the right edge.
+    // It must end before the two etched lines of the right edge.
     const QFontMetrics metrics(frame.CaptionFont());
-    const int captionRight = 8 + metrics.horizontalAdvance(frame.Caption()) + 2;
+    const int captionRight = FrameBox::CaptionBox(metrics, frame.Caption()).right() + 1;
     if (captionRight > frame.width() - 2 || metrics.height() > frame.height()) {
         return "caption ends at " + std::to_string(captionRight) + " in a frame " + Show(frame.size());
     }
@@ -350,21 +351,22 @@ TEST_F(HighDpi, PicturesAndIconsAreDrawnAtTheScreenResolution) {
     expectSharp(dynamic_cast<ColourBox&>(form1->SunkMarker(0)), pictures::SunkMarker(),
                 pictures::SunkMarker2x(), "player marker");
 
-    const auto expectIcon = [&](const QIcon& icon, const char* file16, const char* file32, const char* what) {
+    const auto expectIcon = [&](const QIcon& icon, std::span<const unsigned char> (*pam)(int size),
+                                const char* what) {
         SCOPED_TRACE(what);
         const QPixmap small = icon.pixmap(QSize(16, 16), factor);
         EXPECT_EQ(small.size(), QSize(16, 16) * factor);
         if (factor == 1.0 || factor == 2.0) {
-            const QImage drawn(QString::fromLatin1(factor == 1.0 ? file16 : file32));
+            const QImage drawn = pictures::OverRawPicture(pam(factor == 1.0 ? 16 : 32));
             EXPECT_TRUE(small.toImage().convertToFormat(QImage::Format_ARGB32) ==
                         drawn.convertToFormat(QImage::Format_ARGB32))
                 << "not the icon drawn for " << small.width() << " px";
         }
     };
-    expectIcon(form1->windowIcon(), assets::playerIcon16, assets::playerIcon32, "player window icon");
+    expectIcon(form1->windowIcon(), assets::playerIconPam, "player window icon");
 
     Form2& computer = StartTheBattle();
-    expectIcon(computer.windowIcon(), assets::computerIcon16, assets::computerIcon32, "computer window icon");
+    expectIcon(computer.windowIcon(), assets::computerIconPam, "computer window icon");
     expectSharp(dynamic_cast<ColourBox&>(computer.ShipPicture(2)), pictures::Ship(3), pictures::Ship2x(3),
                 "computer ship picture");
     expectSharp(dynamic_cast<ColourBox&>(computer.SunkMarker(4)), pictures::SunkMarker(),

@@ -8,20 +8,31 @@
 
 namespace {
 
+// A shot of the computer as the host saw it painted.
+struct Shot {
+    int cell = NoCell;
+    bool hit = false;
+    // The follow tries and the streak as the shot is painted, before the
+    // shot resets or grows them.
+    int attempts = 0;
+    int streak = 0;
+};
+
 // The computer's side of the battle without windows: a player's board, a
-// scripted generator and a host that keeps the damage the way the computer
-// window does (a sunk ship ends the hunt).
+// scripted generator and a host that keeps the damage the way the battle
+// does, and says when a hit sank a ship.
 class TargetingTest : public ::testing::Test, protected TargetingHost {
 protected:
     void PaintPlayerShot(CellIndex cell, bool hit) override {
         shots.push_back({cell, hit, targeting.attempts, targeting.streak});
     }
-    void DamagePlayerShip(CellIndex cell) override {
+    bool DamagePlayerShip(CellIndex cell) override {
         const int n = shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
         if (--left.at(static_cast<std::size_t>(n)) == 0) {
-            targeting.EndHunt();
             ++sunk;
+            return true;
         }
+        return false;
     }
 
     void Ship(int shipNumber, std::initializer_list<int> cells) {
@@ -61,14 +72,6 @@ protected:
     }
     static float SearchDraw(int cell) { return (static_cast<float>(cell) - 0.5F) / 99.0F; }
 
-    struct Shot {
-        int cell;
-        bool hit;
-        // The follow tries and the streak as the shot is painted, before the
-        // shot resets or grows them.
-        int attempts;
-        int streak;
-    };
     Module1 shared;
     ScriptedRandom random;
     Targeting targeting{shared, random, *this};

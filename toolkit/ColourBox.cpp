@@ -1,9 +1,11 @@
 #include "toolkit/ColourBox.h"
 
 #include "toolkit/AccessibleControls.h"
+#include "toolkit/ScreenReaderBus.h"
 
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 #include <QTransform>
 #include <utility>
 
@@ -66,8 +68,10 @@ QColor ResolveColour(Colour colour, const QPalette& palette) {
 ColourBox::ColourBox(QWidget* parent, Border border)
     : QWidget(parent)
     , border_(border) {
-    // Everything is painted here: Qt need not clear the background first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, though it paints every pixel: the region Qt keeps
+    // of a window's opaque children, a couple of hundred boxes, costs more
+    // to build at the first paint than the background under a box costs to
+    // paint. The splash is (SetPicture): nothing under it is painted.
     accessible::Install();
 }
 
@@ -87,11 +91,32 @@ void ColourBox::SetCaption(const QString& caption) {
     update();
 }
 
-void ColourBox::SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled) {
-    picture_ = normal;
+void ColourBox::SetPicture(std::function<QPixmap()> fetchNormal, std::function<QPixmap()> fetchDoubled) {
+    drawPicture_ = nullptr;
+    picture_ = QPixmap();
+    fetchPicture_ = std::move(fetchNormal);
     picture2x_ = QPixmap();
     fetchPicture2x_ = std::move(fetchDoubled);
     update();
+}
+
+void ColourBox::SetPicture(PictureDrawing draw) {
+    picture_ = QPixmap();
+    fetchPicture_ = nullptr;
+    picture2x_ = QPixmap();
+    fetchPicture2x_ = nullptr;
+    drawPicture_ = std::move(draw);
+    // It covers the window: Qt paints nothing it hides.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
+}
+
+const QPixmap& ColourBox::Picture() {
+    if (fetchPicture_) {
+        picture_ = fetchPicture_();
+        fetchPicture_ = nullptr;
+    }
+    return picture_;
 }
 
 const QPixmap& ColourBox::Picture2x() {
@@ -111,20 +136,84 @@ void ColourBox::SetGreyCaption(bool grey) {
 }
 
 QString ColourBox::Spoken(QAccessible::Text kind) const {
+    if (kind == QAccessible::Description && !news_.isEmpty()) {
+        return news_;
+    }
     return speech_ ? speech_(kind) : QString();
 }
 
 void ColourBox::SpeechChanged() {
-    if (!QAccessible::isActive()) {
+    if (!screenreader::Listening()) {
         return;
     }
+    if (arriving_) {
+        // The focus is arriving and Qt tells it once this is over: the
+        // reader then reads the description as it is now.
+        TellDescription();
+    } else if (hasFocus()) {
+        // The screen reader follows this box and would say the change:
+        // what is news here is told, the rest waits until the focus leaves.
+        heldBack_ = true;
+    } else {
+        // The box may have had the focus until now, and Qt tells the new
+        // focus once the event under way is over.
+        TellDescriptionLater();
+    }
+}
+
+void ColourBox::TellDescription() {
     QString description = Spoken(QAccessible::Description);
     if (description == toldDescription_) {
         return;
     }
     toldDescription_ = std::move(description);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    screenreader::DescriptionChanged(*this);
+}
+
+void ColourBox::TellDescriptionLater() {
+    if (later_) {
+        return;
+    }
+    later_ = true;
+    QTimer::singleShot(0, this, [this] {
+        later_ = false;
+        if (hasFocus()) {
+            heldBack_ = true; // back already
+        } else {
+            TellDescription();
+        }
+    });
+}
+
+void ColourBox::Tell(const QString& news) {
+    if (!hasFocus() || news.isEmpty()) {
+        return;
+    }
+    news_ = news;
+    if (screenreader::Listening()) {
+        toldDescription_ = news_;
+        screenreader::DescriptionChanged(*this);
+    }
+}
+
+bool ColourBox::event(QEvent* event) {
+    if (event->type() != QEvent::FocusIn) {
+        return QWidget::event(event);
+    }
+    arriving_ = true;
+    const bool handled = QWidget::event(event);
+    arriving_ = false;
+    return handled;
+}
+
+void ColourBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    const bool changed = !news_.isEmpty() || heldBack_;
+    news_.clear();
+    heldBack_ = false;
+    if (changed && screenreader::Listening()) {
+        TellDescriptionLater();
+    }
 }
 
 QColor ColourBox::DisplayColour() const {
@@ -139,7 +228,7 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/) {
     const int edge = border_ == Border::Sunken ? 2 : (border_ == Border::Single ? 1 : 0);
     const QRect inside = box.adjusted(edge, edge, -edge, -edge);
 
-    if (!picture_.isNull()) {
+    if (!Picture().isNull()) {
         painter.save();
         painter.setClipRect(inside);
         const bool scaled = devicePixelRatioF() > 1.0 && !Picture2x().isNull();
@@ -147,6 +236,11 @@ void ColourBox::paintEvent(QPaintEvent* /*event*/) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         }
         painter.drawPixmap(inside.topLeft(), scaled ? picture2x_ : picture_);
+        painter.restore();
+    } else if (drawPicture_) {
+        painter.save();
+        painter.setClipRect(inside);
+        drawPicture_(painter, inside.topLeft());
         painter.restore();
     }
 

@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <utility>
+
+class QPainter;
 
 // A box that paints its background colour, an optional picture at its
 // natural size from the top-left corner (clipped to the box), an optional
@@ -31,12 +34,20 @@ public:
     void SetCaption(const QString& caption);
     [[nodiscard]] const QString& Caption() const { return caption_; }
 
-    // The picture at 1x and, if there is one, the source of the same picture
-    // drawn at twice the resolution for scaled screens, covering the same
-    // logical area. It is fetched on the first paint that needs it: at 100 %
-    // it is never decoded.
-    void SetPicture(const QPixmap& normal, std::function<QPixmap()> fetchDoubled = {});
-    [[nodiscard]] bool HasPicture() const { return !picture_.isNull(); }
+    // The sources of the picture at 1x and, if there is one, of the same
+    // picture drawn at twice the resolution for scaled screens, covering the
+    // same logical area. Each is fetched on the first paint that needs it: a
+    // picture under the splash is not decoded at start-up, and at 100 % the
+    // double one never is.
+    void SetPicture(std::function<QPixmap()> fetchNormal, std::function<QPixmap()> fetchDoubled = {});
+    // A picture drawn by the function given, from the top-left corner
+    // passed, rather than kept as a pixmap: the splash, drawn straight from
+    // the program's own data.
+    using PictureDrawing = std::function<void(QPainter&, QPoint)>;
+    void SetPicture(PictureDrawing draw);
+    [[nodiscard]] bool HasPicture() const {
+        return !picture_.isNull() || fetchPicture_ != nullptr || drawPicture_ != nullptr;
+    }
 
     // Disabled text boxes draw their caption in the grey text colour.
     void SetGreyCaption(bool grey);
@@ -51,25 +62,45 @@ public:
     void SetSpeech(Speech speech) { speech_ = std::move(speech); }
     [[nodiscard]] QString Spoken(QAccessible::Text kind) const;
     // What the box tells may have changed: a screen reader that listens
-    // hears of it, once, when the description did change. With none
+    // learns the new description, once, when it did change, without saying
+    // it (news is told with Tell): on the box with the focus once the focus
+    // has left it, elsewhere once Qt has told where the focus is. With none
     // listening nothing is worked out.
     void SpeechChanged();
+    // News for the screen reader that follows the focus here, said at once:
+    // the box's description is the news until the focus leaves the box, and
+    // then its own again, told to the reader quietly, once it follows the
+    // new focus (so that coming back, after a message box say, is not heard
+    // as news again). The same news told twice is said twice. A box without
+    // the focus has nobody to tell: nothing changes.
+    void Tell(const QString& news);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    const QPixmap& Picture();
     const QPixmap& Picture2x();
+    void TellDescription();
+    void TellDescriptionLater();
 
     Colour back_ = ButtonFaceColour;
     Border border_;
     QString caption_;
     QPixmap picture_;
+    std::function<QPixmap()> fetchPicture_;
     QPixmap picture2x_;
     std::function<QPixmap()> fetchPicture2x_;
+    PictureDrawing drawPicture_;
     bool greyCaption_ = false;
     Speech speech_;
     QString toldDescription_; // the last one a listening screen reader heard of
+    QString news_;
+    bool arriving_ = false; // inside the focus-in, before Qt tells the focus
+    bool heldBack_ = false; // a change waits for the focus to leave
+    bool later_ = false;    // a change is to be told once the event under way is over
 };
 
 // The colour a stored colour stands for, system references resolved against

@@ -1,5 +1,6 @@
 #include "toolkit/GameLook.h"
 
+#include "toolkit/FitMemory.h"
 #include "toolkit/FrameBox.h"
 
 #include <QApplication>
@@ -59,10 +60,6 @@ int ButtonMargins(const QAbstractButton& button) {
     }
     return button.width() - button.style()->subElementRect(contents, &option, &button).width();
 }
-
-// A frame sets its caption 8 px in with a pixel of background either side,
-// and it must end before the two etched lines of the right edge.
-constexpr int FrameCaptionMargins = 8 + 2 + 2;
 
 bool Clipped(const QFont& font, const QString& caption, int available) {
     return !caption.isEmpty() && QFontMetrics(font).horizontalAdvance(caption) > available;
@@ -154,7 +151,7 @@ QFont DialogFont(bool bold) {
 }
 
 void FitCaption(QWidget& control, const QString& caption, int margins) {
-    control.setFont(FittedFont(control.font(), caption, control.width() - margins));
+    control.setFont(RememberedFittedFont(control.font(), caption, control.width() - margins));
 }
 
 QFont FittedFont(QFont font, const QString& caption, int available) {
@@ -192,7 +189,7 @@ void FitCaptions(QWidget& window) {
         }
     }
     for (FrameBox* frame : window.findChildren<FrameBox*>()) {
-        const int available = frame->width() - FrameCaptionMargins;
+        const int available = FrameBox::CaptionRoom(frame->width());
         if (Clipped(frame->CaptionFont(), frame->Caption(), available)) {
             frame->SetCaptionFont(FittedFont(frame->CaptionFont(), frame->Caption(), available));
         }

@@ -45,7 +45,8 @@ void PreferDialogFamily(const QString& family);
 
 // Narrows the control's font just enough that the caption fits its width
 // inside the given margins: the dialog font is a little wider than the one
-// the controls were laid out for. Keeps the size and weight.
+// the controls were laid out for. Keeps the size and weight. The stretch is
+// found once and remembered (FitMemory.h).
 void FitCaption(QWidget& control, const QString& caption, int margins);
 
 // The font narrowed just enough that the caption is at most the available

@@ -17,7 +17,6 @@ public:
     OptionButton(const QString& caption, QWidget* parent, bool exclusive);
 
     void SetValue(bool value);
-    [[nodiscard]] bool Value() const { return isChecked(); }
 
 signals:
     void Click();

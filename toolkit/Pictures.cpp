@@ -2,19 +2,41 @@
 
 #include "assets/AssetNames.h"
 #include "model/Ships.h"
+#include "toolkit/RawPicture.h"
 
-#include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QString>
+#include <algorithm>
 #include <array>
-#include <future>
+#include <cstdint>
+#include <span>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace pictures {
 namespace {
 
+// A BMP or PNG of the game's resources, read by Qt's own reader for the
+// format its name gives. Left to guess, the reader would first load every
+// image plugin installed to ask whether it knows the file.
 QPixmap Load(const QString& path) {
-    QPixmap picture(path);
+    QImageReader reader(path, path.endsWith(QLatin1String(".png")) ? "png" : "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QPixmap picture = QPixmap::fromImage(reader.read());
     Q_ASSERT_X(!picture.isNull(), "pictures", qPrintable(path));
     return picture;
+}
+
+// A window icon from its raw pixels, at 16 and 32 px.
+QIcon RawIcon(std::span<const unsigned char> (*pam)(int size)) {
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        const QImage pixels = OverRawPicture(pam(size));
+        Q_ASSERT_X(pixels.width() == size, "pictures", "a window icon's pixels");
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
+    return icon;
 }
 
 const QPixmap& Cached(const QString& path, QPixmap& slot) {
@@ -34,33 +56,41 @@ std::array<QPixmap, ShipNumberSlots>& Ship2xSlots() {
     return cache;
 }
 
-std::future<QImage>& SplashDecode() {
-    static std::future<QImage> decode;
-    return decode;
-}
-
-QPixmap& SplashSlot() {
-    static QPixmap slot;
-    return slot;
+// Hands the whole pages between the two addresses back to the system. They
+// are the program's own read-only data: the system drops them from this
+// process and maps them again from the file when they are read again.
+void HandBack(const uchar* from, const uchar* to) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr): page arithmetic
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + page - 1) / page * page;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(to) / page * page;
+    if (last > first) {
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
 }
 
 } // namespace
 
-void StartDecodingSplash() {
-    if (!SplashDecode().valid() && SplashSlot().isNull()) {
-        // Decoding into a QImage is safe off the GUI thread; the pixmap is
-        // made on the GUI thread.
-        SplashDecode() =
-            std::async(std::launch::async, [] { return QImage(QString::fromLatin1(assets::splash)); });
-    }
+const QImage& Splash() {
+    static const QImage picture = OverRawPicture(assets::splashPpm());
+    Q_ASSERT_X(!picture.isNull(), "pictures", "the splash's pixels");
+    return picture;
 }
 
-const QPixmap& Splash() {
-    QPixmap& slot = SplashSlot();
-    if (slot.isNull() && SplashDecode().valid()) {
-        slot = QPixmap::fromImage(SplashDecode().get());
+void DrawSplash(QPainter& painter, QPoint topLeft) {
+    const QImage& picture = Splash();
+    // Bands of a few pages each, drawn whole through a clip so that every
+    // pixel comes out as from one drawing of the whole picture, at any scale.
+    constexpr int bandRows = 32;
+    for (int top = 0; top < picture.height(); top += bandRows) {
+        const int rows = std::min(bandRows, picture.height() - top);
+        painter.save();
+        painter.setClipRect(QRect(topLeft.x(), topLeft.y() + top, picture.width(), rows), Qt::IntersectClip);
+        painter.drawImage(topLeft, picture);
+        painter.restore();
+        HandBack(picture.constBits(), picture.constScanLine(top + rows - 1) + picture.bytesPerLine());
     }
-    return Cached(QString::fromLatin1(assets::splash), slot);
 }
 
 const QPixmap& Ship(int shipNumber) {
@@ -82,17 +112,11 @@ const QPixmap& SunkMarker2x() {
 }
 
 QIcon PlayerIcon() {
-    QIcon icon;
-    icon.addFile(QString::fromLatin1(assets::playerIcon16), QSize(16, 16));
-    icon.addFile(QString::fromLatin1(assets::playerIcon32), QSize(32, 32));
-    return icon;
+    return RawIcon(assets::playerIconPam);
 }
 
 QIcon ComputerIcon() {
-    QIcon icon;
-    icon.addFile(QString::fromLatin1(assets::computerIcon16), QSize(16, 16));
-    icon.addFile(QString::fromLatin1(assets::computerIcon32), QSize(32, 32));
-    return icon;
+    return RawIcon(assets::computerIconPam);
 }
 
 } // namespace pictures

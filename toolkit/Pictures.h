@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+#include <QPoint>
+
+class QPainter;
 
 // The game's pictures, decoded once on first use and shared by both windows.
 namespace pictures {
 
-const QPixmap& Splash();
-// Starts decoding the splash on a worker thread, to overlap the rest of the
-// start-up (the decode takes a few milliseconds); Splash() waits for it.
-// Needs the application object; without this call Splash() decodes itself.
-void StartDecodingSplash();
+// The splash, 521 x 409 pixels, read-only over the program's own data:
+// there is nothing to decode.
+const QImage& Splash();
+// Draws the splash at its natural size from the top-left corner given. Each
+// band of it, once drawn, goes back to the system: the player's memory does
+// not keep it, and the program's file gives it again when it is next drawn.
+void DrawSplash(QPainter& painter, QPoint topLeft);
 // Ship number 1..5, at 1x and at 2x for scaled screens.
 const QPixmap& Ship(int shipNumber);
 const QPixmap& Ship2x(int shipNumber);

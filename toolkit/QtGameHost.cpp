@@ -1,9 +1,8 @@
 #include "toolkit/QtGameHost.h"
 
-#include "toolkit/Text.h"
-
 #include "toolkit/GameLook.h"
 #include "toolkit/ScreenPlace.h"
+#include "toolkit/Text.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -7,7 +7,9 @@
 
 #include "Painters.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -34,6 +36,44 @@ bool saveBothSizes(const QDir& folder, const QString& name, const std::function<
     return ok;
 }
 
+// The splash as the player sees it: the harbour photograph as it came out of its JPEG at quality 90 (the
+// picture the game has always shown, its compression included), cut to the 521 x 409 pixels of the box
+// that shows it, in raw 24-bit pixels (a binary PPM) that the game draws straight from its own data.
+bool saveSplash(const QDir& folder) {
+    QByteArray compressed;
+    QBuffer buffer(&compressed);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paintSplash().convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 90)) {
+        std::fprintf(stderr, "make_assets: could not compress the splash\n");
+        return false;
+    }
+    const QImage shown = QImage::fromData(compressed, "JPG").copy(0, 0, 521, 409);
+    return save(shown.convertToFormat(QImage::Format_RGB888), folder, "splash.ppm", "PPM");
+}
+
+// A window icon as the window shows it: raw 32-bit pixels with alpha, a PAM of TUPLTYPE RGB_ALPHA.
+bool saveRawIcon(const QImage& icon, const QDir& folder, const QString& name) {
+    const QImage pixels = icon.convertToFormat(QImage::Format_RGBA8888);
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    const QByteArray header =
+        QStringLiteral("P7\nWIDTH %1\nHEIGHT %2\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n")
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .toLatin1();
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(header) == header.size();
+    for (int y = 0; ok && y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const char*>(pixels.constScanLine(y));
+        ok = file.write(line, qint64{pixels.width()} * 4) == qint64{pixels.width()} * 4;
+    }
+    if (!ok) {
+        std::fprintf(stderr, "make_assets: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s (%d x %d)\n", qPrintable(path), pixels.width(), pixels.height());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,17 +88,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    bool ok = save(paintSplash().convertToFormat(QImage::Format_RGB32), folder, "splash.jpg", "JPG", 90);
+    bool ok = saveSplash(folder);
     for (int ship = 1; ship <= 5; ++ship) {
         ok &= saveBothSizes(folder, QStringLiteral("ship%1").arg(ship),
                             [ship](int scale) { return drawShipPicture(ship, scale); });
     }
     ok &= saveBothSizes(folder, QStringLiteral("marker"), drawMarker);
+    // The player's icons in PNG are the desktop's; the windows show the raw ones.
     for (int size : {16, 32, 48, 256}) {
         ok &= save(drawPlayerIcon(size), folder, QStringLiteral("icon-player-%1.png").arg(size), "PNG");
     }
     for (int size : {16, 32}) {
-        ok &= save(drawComputerIcon(size), folder, QStringLiteral("icon-computer-%1.png").arg(size), "PNG");
+        ok &= saveRawIcon(drawPlayerIcon(size), folder, QStringLiteral("icon-player-%1.pam").arg(size));
+        ok &= saveRawIcon(drawComputerIcon(size), folder, QStringLiteral("icon-computer-%1.pam").arg(size));
     }
     return ok ? 0 : 1;
 }

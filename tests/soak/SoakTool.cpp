@@ -207,11 +207,12 @@ int main(int argc, char** argv) {
                 --open;
                 continue;
             }
-            std::string& pending = workers.at(k).pending;
-            pending.append(buffer.data(), static_cast<std::size_t>(got));
-            for (std::size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
-                Take(pending.substr(0, end), totals);
-                pending.erase(0, end + 1);
+            Worker& worker = workers.at(k);
+            worker.pending.append(buffer.data(), static_cast<std::size_t>(got));
+            for (std::size_t end = worker.pending.find('\n'); end != std::string::npos;
+                 end = worker.pending.find('\n')) {
+                Take(worker.pending.substr(0, end), totals);
+                worker.pending.erase(0, end + 1);
             }
         }
         if (totals.games - lastShown >= 5000) {
