@@ -7,12 +7,10 @@
 #include "app/Version.h"
 #include "model/Random.h"
 #include "rules/Game.h"
-#include "toolkit/FitMemory.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/QtGameHost.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <optional>
 
 int main(int argc, char* argv[]) {
@@ -26,9 +24,6 @@ int main(int argc, char* argv[]) {
 
     QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
     look::Apply();
-    // What the fonts installed here need, measured at the first start only.
-    look::RememberFitsIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                         QStringLiteral("/caption-fits"));
 
     QtGameHost host;
     ClockSeededRandom random;
