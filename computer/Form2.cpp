@@ -32,6 +32,7 @@ Form2::Form2(Battle& battle)
     : battle(battle) {
     setWindowTitle(QStringLiteral("Navi Computer"));
     setWindowIcon(pictures::ComputerIcon());
+    look::Hold(*this);
     const QRect place = twips::ToPixels(WindowPlace);
     move(place.topLeft());
     resize(place.size());

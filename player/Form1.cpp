@@ -79,6 +79,7 @@ Form1::Form1(Placement& placement)
     // The title's letters stand apart; a screen reader would spell it.
     setAccessibleName(QStringLiteral("Divar Evoduru"));
     setWindowIcon(pictures::PlayerIcon());
+    look::Hold(*this);
     BuildControls();
     ConnectEvents();
     // The rules ran the window's load already: show what it set.
@@ -210,6 +211,7 @@ void Form1::BuildMenus() {
     MNTNuova = fileMenu->addAction(Text(NewGameCaption));
     EdtEsci = fileMenu->addAction(QStringLiteral("Esci"));
     EDTModifica = menuBar()->addMenu(QStringLiteral("Modifica Posizione"));
+    look::HoldMenus(*menuBar());
     for (int i = 0; i < FleetSize; ++i) {
         EDTNave.at(Slot(i)) = EDTModifica->addAction(Text(Ships.at(Slot(i)).menuCaption));
     }
