@@ -1,5 +1,7 @@
 // The pictures stored as raw pixels, the splash drawn band by band, and the
 // caption fits remembered from one start to the next.
+// Qt's own test hook: the pixmap cache tells how much it holds.
+#define Q_TEST_QPIXMAPCACHE
 #include "assets/AssetNames.h"
 #include "toolkit/FitMemory.h"
 #include "toolkit/GameLook.h"
@@ -10,6 +12,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -187,6 +191,26 @@ TEST_F(CaptionFits, AFileThatCannotBeWrittenOnlyCostsAMeasurement) {
     look::RememberFitsIn(folder.filePath(QStringLiteral("a file/caption-fits")));
     EXPECT_EQ(look::RememberedFittedFont(bold, caption, narrow).stretch(),
               look::FittedFont(bold, caption, narrow).stretch());
+}
+
+// Buttons that look the same are drawn from one picture in the pixmap cache,
+// whichever widgets they are: a new game's windows add none to it.
+TEST(ButtonPictures, ButtonsThatLookTheSameShareOnePicture) {
+    QPixmapCache::clear();
+    const auto drawNewButton = [] {
+        QWidget window;
+        QPalette black = window.palette(); // as the fleet frame sets its own
+        black.setColor(QPalette::WindowText, Qt::black);
+        window.setPalette(black);
+        QPushButton button(QStringLiteral("Ok"), &window);
+        button.setGeometry(0, 0, 1024, 1024); // 4 MiB: the cache tells its size in MiB
+        static_cast<void>(button.grab());
+        return QPixmapCache::totalUsed();
+    };
+    const int first = drawNewButton();
+    ASSERT_GE(first, 4);
+    EXPECT_EQ(drawNewButton(), first);
+    EXPECT_EQ(drawNewButton(), first);
 }
 
 } // namespace

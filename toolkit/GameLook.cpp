@@ -11,9 +11,38 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <vector>
 
 namespace look {
 namespace {
+
+// Fusion keeps the pictures of its push buttons in Qt's pixmap cache, under
+// a key made of the button's state, size and palette, the palette by its
+// cache key, which is new for every widget's palette. The buttons of every
+// new game's windows made new pictures under new keys: the pictures go when
+// the cache is full, but their keys stay in it, and a process that plays
+// game after game grew without end. The palettes are taken by their colours
+// instead: buttons that look the same are drawn under the same keys.
+class SharedPalettes {
+public:
+    // The palette kept for these colours, in the same colour group.
+    [[nodiscard]] QPalette For(const QPalette& palette) const {
+        auto kept = std::find(kept_.begin(), kept_.end(), palette);
+        if (kept == kept_.end()) {
+            if (kept_.size() == MostKept) {
+                return palette; // never reached by the game's few palettes
+            }
+            kept = kept_.insert(kept_.end(), palette);
+        }
+        QPalette shared = *kept;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
+private:
+    static constexpr std::size_t MostKept = 16;
+    mutable std::vector<QPalette> kept_;
+};
 
 // Fusion with the classic 13 px option indicator. Fusion's own is 14 px, but
 // the options were laid out for 13: the shortest are 13 px tall and lost the
@@ -23,12 +52,27 @@ public:
     GameStyle()
         : QProxyStyle(QStringLiteral("Fusion")) {}
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == PE_PanelButtonCommand && button != nullptr) {
+            QStyleOptionButton shared = *button;
+            shared.palette = palettes.For(button->palette);
+            QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) {
             return 13;
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    SharedPalettes palettes;
 };
 
 QString& PreferredFamily() {

@@ -58,8 +58,23 @@ std::string Field(std::string text) {
     return text;
 }
 
+// This process's resident memory now, in KiB (0 if it cannot be read).
+long ResidentKiB() {
+    long pages = 0;
+    long resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return 0;
+    }
+    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(statm);
+    return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
 // A worker: plays its seeds and reports every game on the pipe, one line
-// each, so that the games before a crash are still counted.
+// each, so that the games before a crash are still counted; and its resident
+// memory after its first game and after its last, so that a growth from game
+// to game shows.
 int RunWorker(const Options& options, std::uint32_t first, long games, int report) {
     PrepareOffscreenPlatform();
     int argc = 1;
@@ -92,6 +107,9 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
             std::fprintf(out, "F\t%u\t%d\t%s\t%s\n", game.seed, game.failure->event,
                          Field(game.failure->eventDescription).c_str(), Field(game.failure->rule).c_str());
         }
+        if (k == 0 || k == games - 1) {
+            std::fprintf(out, "M\t%d\t%ld\n", k == 0 ? 0 : 1, ResidentKiB());
+        }
         std::fflush(out);
     }
     std::fclose(out);
@@ -109,6 +127,9 @@ struct Totals {
     std::vector<std::string> failures;
     long long slowestNs = 0;
     std::string slowest;
+    // Resident memory of the workers after their first game and after their
+    // last, in KiB: the largest of each.
+    std::array<long, 2> residentKiB{};
 };
 
 void Take(const std::string& line, Totals& totals) {
@@ -132,6 +153,9 @@ void Take(const std::string& line, Totals& totals) {
             totals.slowestNs = ns;
             totals.slowest = "seed " + fields.at(1) + ", event " + fields.at(5) + ": " + fields.at(6);
         }
+    } else if (fields.at(0) == "M" && fields.size() == 3) {
+        long& most = totals.residentKiB.at(fields.at(1) == "0" ? 0 : 1);
+        most = std::max(most, std::stol(fields.at(2)));
     } else if (fields.at(0) == "F" && fields.size() == 5) {
         totals.failures.push_back("seed " + fields.at(1) + ", event " + fields.at(2) + " (" + fields.at(3) +
                                   "): " + fields.at(4));
@@ -257,6 +281,10 @@ int main(int argc, char** argv) {
     }
     std::printf("slowest event:      %.2f ms, %s\n", static_cast<double>(totals.slowestNs) / 1e6,
                 totals.slowest.c_str());
+    std::printf(
+        "resident memory:    %.1f MiB after the first game, %.1f MiB after the last (largest worker)\n",
+        static_cast<double>(totals.residentKiB.at(0)) / 1024.0,
+        static_cast<double>(totals.residentKiB.at(1)) / 1024.0);
     for (const std::string& crash : crashes) {
         std::printf("crash:              %s (its report is above)\n", crash.c_str());
     }
