@@ -150,7 +150,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         for (int k = length; k >= 1; --k) {
             auto* square = new ColourBox(FRMSituazione, ColourBox::Border::Sunken);
             square->setGeometry(twips::ToPixels(left + 240 * (length - k), 720, 255, 135));
-            square->setAccessibleName(speech::StatusSquareName(n, k));
+            square->SetSpeech(ColourBox::NameOnly([n, k] { return speech::StatusSquareName(n, k); }));
             PCT.at(Slot(n)).at(Slot(k)) = square;
         }
     }
@@ -170,7 +170,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         ColourBox* picture = makePicture(place.inFrame, {place.left, place.top, 770, 380});
         picture->SetBackColour(WindowBackgroundColour);
         picture->SetPicture([n] { return pictures::Ship(n); }, [n] { return pictures::Ship2x(n); });
-        picture->setAccessibleName(speech::ShipPictureName(n));
+        picture->SetSpeech(ColourBox::NameOnly([n] { return speech::ShipPictureName(n); }));
         Picture1.at(place.index) = picture;
     }
     for (int i = 0; i < FleetSize; ++i) {
@@ -178,7 +178,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
-        marker->setAccessibleName(speech::SunkMarkerName(i + 1));
+        marker->SetSpeech(ColourBox::NameOnly([i] { return speech::SunkMarkerName(i + 1); }));
         marker->raise();
         marker->hide();
         PTCBomba.at(Slot(i)) = marker;
@@ -190,7 +190,7 @@ void Form1::BuildSplash(QWidget* client) {
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
     PTCSfondo->SetPicture(pictures::DrawSplash);
-    PTCSfondo->setAccessibleName(QStringLiteral("Nave ormeggiata in porto"));
+    PTCSfondo->SetSpeech(ColourBox::NameOnly([] { return QStringLiteral("Nave ormeggiata in porto"); }));
     PTCSfondo->raise();
     CMDIncomincia = new QPushButton(Text(placement.Screen().startCaption), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));

@@ -60,6 +60,8 @@ public:
     // box's accessible name and description. Set once, as the box is built.
     using Speech = std::function<QString(QAccessible::Text)>;
     void SetSpeech(Speech speech) { speech_ = std::move(speech); }
+    // A speech that tells only the box's name, worded when asked.
+    static Speech NameOnly(std::function<QString()> name);
     [[nodiscard]] QString Spoken(QAccessible::Text kind) const;
     // What the box tells may have changed: a screen reader that listens
     // hears of it, once, when the description did change. With none

@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QIconEngine>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace look {
@@ -44,6 +48,44 @@ private:
     mutable std::vector<QPalette> kept_;
 };
 
+// An icon fetched when it is first drawn or asked about.
+class LaterIcon final : public QIconEngine {
+public:
+    explicit LaterIcon(std::function<QIcon()> fetch)
+        : fetch_(std::move(fetch)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return fetch_ == nullptr && icon_.isNull(); }
+    [[nodiscard]] QString key() const override { return QStringLiteral("LaterIcon"); }
+    [[nodiscard]] QIconEngine* clone() const override { return new LaterIcon(*this); }
+
+private:
+    QIcon& Icon() {
+        if (fetch_) {
+            icon_ = fetch_();
+            fetch_ = nullptr;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> fetch_;
+    QIcon icon_;
+};
+
 // Fusion with the classic 13 px option indicator. Fusion's own is 14 px, but
 // the options were laid out for 13: the shortest are 13 px tall and lost the
 // bottom of their circle, at every scale.
@@ -62,6 +104,21 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // Every menu bar gets the icon of its extension button, which it shows
+    // only when its menus do not fit; reading that icon's files asks every
+    // image plugin installed whether it knows them, which loads them all at
+    // start-up. The game's menus always fit: the icon is read if it is ever
+    // drawn.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+            return QIcon(new LaterIcon([style = QPointer<const QStyle>(baseStyle()), icon] {
+                return style ? style->standardIcon(icon) : QIcon();
+            }));
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {

@@ -58,17 +58,27 @@ std::string Field(std::string text) {
     return text;
 }
 
-// This process's resident memory now, in KiB (0 if it cannot be read).
-long ResidentKiB() {
+// This process's resident memory now, in KiB, and the anonymous part of it
+// (what the process itself allocated; the rest are pages of files, such as
+// the libraries, which the system may take back and give again); zero if it
+// cannot be read.
+struct Resident {
+    long all = 0;
+    long anonymous = 0;
+};
+
+Resident ResidentKiB() {
     long pages = 0;
     long resident = 0;
+    long fromFiles = 0;
     FILE* statm = std::fopen("/proc/self/statm", "r");
     if (statm == nullptr) {
-        return 0;
+        return {};
     }
-    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+    const bool read = std::fscanf(statm, "%ld %ld %ld", &pages, &resident, &fromFiles) == 3;
     std::fclose(statm);
-    return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+    const long kib = sysconf(_SC_PAGESIZE) / 1024;
+    return read ? Resident{resident * kib, (resident - fromFiles) * kib} : Resident{};
 }
 
 // A worker: plays its seeds and reports every game on the pipe, one line
@@ -108,7 +118,8 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
                          Field(game.failure->eventDescription).c_str(), Field(game.failure->rule).c_str());
         }
         if (k == 0 || k == games - 1) {
-            std::fprintf(out, "M\t%d\t%ld\n", k == 0 ? 0 : 1, ResidentKiB());
+            const Resident now = ResidentKiB();
+            std::fprintf(out, "M\t%d\t%ld\t%ld\n", k == 0 ? 0 : 1, now.all, now.anonymous);
         }
         std::fflush(out);
     }
@@ -128,8 +139,9 @@ struct Totals {
     long long slowestNs = 0;
     std::string slowest;
     // Resident memory of the workers after their first game and after their
-    // last, in KiB: the largest of each.
+    // last, in KiB, all of it and its anonymous part: the largest of each.
     std::array<long, 2> residentKiB{};
+    std::array<long, 2> anonymousKiB{};
 };
 
 void Take(const std::string& line, Totals& totals) {
@@ -153,9 +165,10 @@ void Take(const std::string& line, Totals& totals) {
             totals.slowestNs = ns;
             totals.slowest = "seed " + fields.at(1) + ", event " + fields.at(5) + ": " + fields.at(6);
         }
-    } else if (fields.at(0) == "M" && fields.size() == 3) {
-        long& most = totals.residentKiB.at(fields.at(1) == "0" ? 0 : 1);
-        most = std::max(most, std::stol(fields.at(2)));
+    } else if (fields.at(0) == "M" && fields.size() == 4) {
+        const std::size_t when = fields.at(1) == "0" ? 0 : 1;
+        totals.residentKiB.at(when) = std::max(totals.residentKiB.at(when), std::stol(fields.at(2)));
+        totals.anonymousKiB.at(when) = std::max(totals.anonymousKiB.at(when), std::stol(fields.at(3)));
     } else if (fields.at(0) == "F" && fields.size() == 5) {
         totals.failures.push_back("seed " + fields.at(1) + ", event " + fields.at(2) + " (" + fields.at(3) +
                                   "): " + fields.at(4));
@@ -281,10 +294,14 @@ int main(int argc, char** argv) {
     }
     std::printf("slowest event:      %.2f ms, %s\n", static_cast<double>(totals.slowestNs) / 1e6,
                 totals.slowest.c_str());
+    const auto mib = [](long kib) {
+        return static_cast<double>(kib) / 1024.0;
+    };
     std::printf(
         "resident memory:    %.1f MiB after the first game, %.1f MiB after the last (largest worker)\n",
-        static_cast<double>(totals.residentKiB.at(0)) / 1024.0,
-        static_cast<double>(totals.residentKiB.at(1)) / 1024.0);
+        mib(totals.residentKiB.at(0)), mib(totals.residentKiB.at(1)));
+    std::printf("  of it anonymous:  %.1f MiB after the first game, %.1f MiB after the last\n",
+                mib(totals.anonymousKiB.at(0)), mib(totals.anonymousKiB.at(1)));
     for (const std::string& crash : crashes) {
         std::printf("crash:              %s (its report is above)\n", crash.c_str());
     }
