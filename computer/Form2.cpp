@@ -51,8 +51,10 @@ void Form2::BuildControls() {
             firing = NoCell;
             TellTheTurn();
         });
-        connect(label, &IndexedLabel::MouseMove, this,
-                [this](int index) { battle.PointAt(static_cast<CellIndex>(index)); });
+        for (const auto signal : {&IndexedLabel::MouseMove, &IndexedLabel::FocusArrived}) {
+            connect(label, signal, this,
+                    [this](int index) { battle.PointAt(static_cast<CellIndex>(index)); });
+        }
     }
 
     FRMSituazione = new FrameBox(QStringLiteral("Flotta COM"), this);
@@ -95,13 +97,9 @@ void Form2::CellChanged(CellIndex cell) {
 }
 
 QString Form2::CellDescription(CellIndex cell) const {
-    if (cell == toldAt) {
-        return toldTurn;
-    }
     // Only what the player has fired at is told: a ship never shows before it is hit.
     const ComputerScreen::Mark mark = battle.Screen().cellMark.at(Slot(cell));
-    return mark == ComputerScreen::Mark::NotFiredAt ? speech::CellState(0, false)
-                                                    : speech::ShotState(mark == ComputerScreen::Mark::Hit);
+    return speech::TargetState(mark != ComputerScreen::Mark::NotFiredAt, mark == ComputerScreen::Mark::Hit);
 }
 
 void Form2::TellTheTurn() {
@@ -110,24 +108,19 @@ void Form2::TellTheTurn() {
         return; // refused, or a cell fired at before: the message box said it
     }
     turnTold = news.number;
-    QString turn = speech::ShotState(news.hit);
-    if (news.sunk != 0) {
-        turn += QStringLiteral(", ") + speech::SunkMarkerName(news.sunk);
+    speech::Turn turn;
+    turn.hit = news.hit;
+    turn.sunk = news.sunk;
+    turn.shipsLeft = FleetSize - battle.ComputerSunk();
+    turn.reply = news.reply;
+    turn.replyShip = news.replyShip;
+    turn.replySunk = news.replySunk != 0;
+    IndexedLabel& shot = *board.LBLCella.at(Slot(news.shot));
+    if (shot.hasFocus()) {
+        shot.Tell(speech::TurnNews(turn));
+    } else {
+        shot.SpeechChanged(); // a click: only its state changed
     }
-    if (news.reply != NoCell) {
-        turn += QStringLiteral(". Il computer spara su %1: %2")
-                    .arg(speech::CellName(news.reply), speech::ShotState(news.replyHit));
-        if (news.replySunk != 0) {
-            turn += QStringLiteral(", ") + speech::YourShipSunk(news.replySunk);
-        }
-    }
-    const CellIndex before = toldAt;
-    toldAt = news.shot;
-    toldTurn = std::move(turn);
-    if (before != NoCell) {
-        board.LBLCella.at(Slot(before))->SpeechChanged(); // back to its state alone
-    }
-    board.LBLCella.at(Slot(toldAt))->SpeechChanged();
 }
 
 void Form2::HeadersChanged() {
@@ -136,7 +129,13 @@ void Form2::HeadersChanged() {
 
 void Form2::MarkersChanged() {
     for (int n = 1; n <= FleetSize; ++n) {
-        PTCBomba.at(Slot(n - 1))->setVisible(battle.Screen().sunkMarker.at(Slot(n)));
+        const bool sunk = battle.Screen().sunkMarker.at(Slot(n));
+        PTCBomba.at(Slot(n - 1))->setVisible(sunk);
+        // The picture says it too, where the marker lies over it.
+        const QString name = sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n);
+        if (PTC.at(Slot(n - 1))->accessibleName() != name) {
+            PTC.at(Slot(n - 1))->setAccessibleName(name);
+        }
     }
 }
 

@@ -36,8 +36,7 @@ private:
     // the computer's reply on the other window, which a screen reader
     // following the focus here would not hear otherwise.
     void TellTheTurn();
-    // What a cell of the board tells: the turn, on the cell fired at last,
-    // else what the player knows of it.
+    // What a cell of the board tells: what the player knows of it.
     [[nodiscard]] QString CellDescription(CellIndex cell) const;
 
     // ComputerView: what the battle changed, shown.
@@ -54,6 +53,4 @@ private:
     std::array<ColourBox*, FleetSize> PTCBomba{};
     CellIndex firing = NoCell; // the cell of the shot under way
     int turnTold = 0;
-    CellIndex toldAt = NoCell;
-    QString toldTurn; // what the cell at toldAt tells
 };

@@ -11,16 +11,17 @@ struct ShipInfo {
     std::string_view optionCaption;
     std::string_view menuCaption; // the carrier's menu item has no hyphen
     int length;
+    bool feminine; // "Fregata affondata", "Sottomarino affondato"
 };
 
 inline constexpr int FleetSize = 5;
 
 inline constexpr std::array<ShipInfo, FleetSize> Ships = {{
-    {"Sottomarino", "Sottomarino", 2},
-    {"Motoscafo", "Motoscafo", 3},
-    {"CacciaTorpediniere", "CacciaTorpediniere", 3},
-    {"Fregata", "Fregata", 4},
-    {"Porta-Aerei", "PortaAerei", 5},
+    {"Sottomarino", "Sottomarino", 2, false},
+    {"Motoscafo", "Motoscafo", 3, false},
+    {"CacciaTorpediniere", "CacciaTorpediniere", 3, false},
+    {"Fregata", "Fregata", 4, true},
+    {"Porta-Aerei", "PortaAerei", 5, true},
 }};
 
 // Everything else about the fleet follows from the catalogue.

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,8 @@ constexpr std::array<int, FleetSize> StatusSquareLefts = {360, 1560, 2880, 4200,
 Form1::Form1(Placement& placement)
     : placement(placement) {
     setWindowTitle(QStringLiteral("D i v a r  E v o d u r u "));
+    // The title's letters stand apart; a screen reader would spell it.
+    setAccessibleName(QStringLiteral("Divar Evoduru"));
     setWindowIcon(pictures::PlayerIcon());
     BuildControls();
     ConnectEvents();
@@ -95,9 +98,7 @@ void Form1::BuildControls() {
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     screens::KeepOnScreen(*this);
 
-    board.Build(client, [this](CellIndex cell) {
-        return speech::CellState(placement.ShipOn(cell), placement.Screen().cellFiredAt.at(Slot(cell)));
-    });
+    board.Build(client, [this](CellIndex cell) { return CellDescription(cell); });
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
@@ -122,6 +123,9 @@ void Form1::BuildFleetFrame(QWidget* client) {
         auto* frame = new QWidget(Frame1);
         frame->setGeometry(twips::ToPixels(120, place.frameTop, 2175, 495));
         auto* option = new OptionButton(Text(Ships.at(Slot(i)).optionCaption), frame, false);
+        // Said without the carrier's hyphen, which a screen reader reads out, and with its length.
+        option->setAccessibleName(speech::ShipName(ShipNumberOf(i)));
+        option->setAccessibleDescription(speech::ShipLength(ShipNumberOf(i)));
         option->setGeometry(twips::ToPixels(120, 120, place.width, place.height));
         OPTNave.at(Slot(i)) = option;
     }
@@ -150,7 +154,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         for (int k = length; k >= 1; --k) {
             auto* square = new ColourBox(FRMSituazione, ColourBox::Border::Sunken);
             square->setGeometry(twips::ToPixels(left + 240 * (length - k), 720, 255, 135));
-            square->SetSpeech(ColourBox::NameOnly([n, k] { return speech::StatusSquareName(n, k); }));
+            square->setAccessibleName(speech::StatusSquareName(n, k, {}));
             PCT.at(Slot(n)).at(Slot(k)) = square;
         }
     }
@@ -170,7 +174,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         ColourBox* picture = makePicture(place.inFrame, {place.left, place.top, 770, 380});
         picture->SetBackColour(WindowBackgroundColour);
         picture->SetPicture([n] { return pictures::Ship(n); }, [n] { return pictures::Ship2x(n); });
-        picture->SetSpeech(ColourBox::NameOnly([n] { return speech::ShipPictureName(n); }));
+        picture->setAccessibleName(speech::ShipPictureName(n));
         Picture1.at(place.index) = picture;
     }
     for (int i = 0; i < FleetSize; ++i) {
@@ -190,7 +194,9 @@ void Form1::BuildSplash(QWidget* client) {
     PTCSfondo = new ColourBox(client);
     PTCSfondo->setGeometry(twips::ToPixels(0, 0, 7815, 6135));
     PTCSfondo->SetPicture(pictures::DrawSplash);
-    PTCSfondo->SetSpeech(ColourBox::NameOnly([] { return QStringLiteral("Nave ormeggiata in porto"); }));
+    // The picture the buttons lie on: described, but with no name, so that a
+    // screen reader does not say it before each of them.
+    PTCSfondo->setAccessibleDescription(QStringLiteral("Nave ormeggiata in porto"));
     PTCSfondo->raise();
     CMDIncomincia = new QPushButton(Text(placement.Screen().startCaption), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));
@@ -237,12 +243,16 @@ void Form1::ConnectEvents() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board.LBLCella.at(Slot(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
+            const int ship = placement.SelectedShip();
             if (placement.Activate(static_cast<CellIndex>(index))) {
                 FocusAfterPlacement();
+                TellDrop(index, ship);
             }
         });
         connect(label, &IndexedLabel::MouseMove, this,
                 [this](int index) { placement.PointAt(static_cast<CellIndex>(index)); });
+        connect(label, &IndexedLabel::FocusArrived, this,
+                [this](int index) { placement.FocusAt(static_cast<CellIndex>(index)); });
     }
 }
 
@@ -271,6 +281,34 @@ void Form1::FocusAfterPlacement() {
     if (CMDOk->isEnabled()) {
         CMDOk->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void Form1::TellDrop(CellIndex cell, int ship) {
+    std::vector<int> stillToPlace;
+    for (int other = 0; other < FleetSize; ++other) {
+        if (!placement.PlacedShip(other).placed) {
+            stillToPlace.push_back(ShipNumberOf(other));
+        }
+    }
+    PlayerCell(cell).Tell(speech::Placed(ShipNumberOf(ship), stillToPlace));
+}
+
+QString Form1::CellDescription(CellIndex cell) const {
+    QString state =
+        speech::OwnCellState(placement.ShipOn(cell), placement.Screen().cellFiredAt.at(Slot(cell)));
+    // The cell the preview is made from tells what a drop there would do.
+    if (placement.Placing() && placement.LastSeenCell() == cell && placement.PreviewIsFor(cell)) {
+        const Placement::Outcome outcome = placement.CheckPlacementOutcome();
+        speech::Fit fit = speech::Fit::Fits;
+        if (!outcome.placementOk) {
+            fit = outcome.messageKind == Placement::Refusal::OnAnotherShip ? speech::Fit::OnAnotherShip
+                                                                           : speech::Fit::OffTheBoard;
+        }
+        const QString verdict =
+            speech::DropVerdict(ShipNumberOf(placement.SelectedShip()), placement.Horizontal(), fit);
+        state = state.isEmpty() ? verdict : state + QStringLiteral(", ") + verdict;
+    }
+    return state;
 }
 
 ColourBox& Form1::PlayerCell(CellIndex cell) const {

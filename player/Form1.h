@@ -66,6 +66,11 @@ private:
     void ConnectEvents();
 
     void FocusAfterPlacement();
+    // The news of a drop on the cell, for a screen reader: which ship, and
+    // which are left to place, or that "Ok" waits.
+    void TellDrop(CellIndex cell, int ship);
+    // What a cell of the player's board tells a screen reader.
+    [[nodiscard]] QString CellDescription(CellIndex cell) const;
 
     // PlayerView: what the rules changed, shown (Form1View.cpp).
     void CellChanged(CellIndex cell) override;

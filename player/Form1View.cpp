@@ -3,6 +3,7 @@
 #include "player/Form1.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
+#include "toolkit/Cover.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,9 +12,9 @@
 
 namespace {
 
-void Describe(QWidget& widget, const QString& description) {
-    if (widget.accessibleDescription() != description) {
-        widget.setAccessibleDescription(description);
+void Name(QWidget& widget, const QString& name) {
+    if (widget.accessibleName() != name) {
+        widget.setAccessibleName(name);
     }
 }
 
@@ -63,10 +64,17 @@ void Form1::ControlChanged(Control control, int ship) {
     case Control::MoveShipItem:
         EDTNave.at(Slot(ship))->setEnabled(screen.moveItemEnabled.at(Slot(ship)));
         break;
-    case Control::Orientation:
+    case Control::Orientation: {
         ShowOption(*OPTOrizzontale, screen.horizontalOption);
         ShowOption(*OPTVerticale, screen.verticalOption);
+        // Once the battle has begun the orientation decides nothing: the
+        // options show as they are, but Tab passes them by.
+        const Qt::FocusPolicy focus = placement.BattleStarted() ? Qt::NoFocus : Qt::StrongFocus;
+        for (OptionButton* option : {OPTOrizzontale, OPTVerticale}) {
+            Cover::SetFocusPolicy(*option, focus);
+        }
         break;
+    }
     case Control::Cancel:
         CMDannulla->setEnabled(screen.cancelEnabled);
         break;
@@ -107,12 +115,17 @@ void Form1::FleetStatusChanged() {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
             ColourBox& square = StatusSquare(n, k);
             square.SetBackColour(screen.statusSquare.at(Slot(n)).at(Slot(k)));
+            // The state is in the name: a screen reader reviewing the panel reads names.
             const PlayerScreen::Square state = screen.statusSquareState.at(Slot(n)).at(Slot(k));
+            QString told;
             if (state != PlayerScreen::Square::Unmarked) {
-                Describe(square, state == PlayerScreen::Square::Hit ? speech::ShotState(true)
-                                                                    : QStringLiteral("intatta"));
+                told =
+                    state == PlayerScreen::Square::Hit ? speech::ShotState(true) : QStringLiteral("intatta");
             }
+            Name(square, speech::StatusSquareName(n, k, told));
         }
-        PTCBomba.at(Slot(n - 1))->setVisible(screen.sunkMarker.at(Slot(n)));
+        const bool sunk = screen.sunkMarker.at(Slot(n));
+        PTCBomba.at(Slot(n - 1))->setVisible(sunk);
+        Name(ShipPicture(n), sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n));
     }
 }

@@ -122,6 +122,7 @@ void Battle::PaintPlayerShot(CellIndex cell, bool hit) {
 
 bool Battle::DamagePlayerShip(CellIndex cell) {
     const int n = shared_.PlayerGrid.at(Slot(cell)).shipNumber;
+    news_.replyShip = n;
     int& left = playerShipsLeft.at(Slot(n));
     --left;
     // The first hit reddens the leftmost square (the highest index), the

@@ -48,7 +48,10 @@ public:
     void Attach(PlayerView& view) { view_ = &view; }
 
     // The player's actions.
-    void PointAt(CellIndex cell); // the pointer, or the focus cell, arrives on a cell
+    void PointAt(CellIndex cell); // the pointer arrives on a cell
+    // The keyboard's focus cell arrives on a cell: a move onto it, which also
+    // shows the preview of a ship chosen or turned since the last move there.
+    void FocusAt(CellIndex cell);
     // A click on a cell of the player's board; true if it dropped the selected ship there.
     bool Activate(CellIndex cell);
     void ChooseShip(int ship); // a ship option
@@ -83,6 +86,8 @@ public:
     [[nodiscard]] CellIndex LastSeenCell() const { return lastCell; }
     [[nodiscard]] const ShipPlacement& PlacedShip(int ship) const { return ShipTable.at(Slot(ship)); }
     [[nodiscard]] bool BattleStarted() const { return battleStarted; }
+    // Whether the preview on record was made for this cell, in the orientation chosen now.
+    [[nodiscard]] bool PreviewIsFor(CellIndex c) const;
 
     // The choice of a refused drop and its message, as the cell click makes it.
     [[nodiscard]] Outcome CheckPlacementOutcome() const;
@@ -116,7 +121,6 @@ private:
     // Placement preview (PlacementPreview.cpp).
     void LBLCella_MouseMove(CellIndex c);
     void MoveOnto(CellIndex c);
-    [[nodiscard]] bool PreviewIsFor(CellIndex c) const;
     [[nodiscard]] bool CellLooksTaken(CellIndex c) const;
     void ShowShipPreview(CellIndex c);
     void CheckColumnWrap();

@@ -8,10 +8,12 @@ void Placement::ConfirmFleet() {
 }
 
 void Placement::CMDOk_Click() {
+    battleStarted = true;
+    // From now on the orientation decides nothing.
+    view_->ControlChanged(Control::Orientation, 0);
     SetControl(screen_.okEnabled, false, Control::Ok);
     computer_.ShowComputerWindow();
     SetControl(screen_.moveMenuEnabled, false, Control::MoveMenu);
-    battleStarted = true;
     shared_.PlayerTurn = true;
     CommitFleetToGrid();
     ResetFleetStatus();

@@ -11,6 +11,20 @@ void Placement::PointAt(CellIndex cell) {
     }
 }
 
+void Placement::FocusAt(CellIndex cell) {
+    if (Covered() || !IsOnBoard(cell)) {
+        return;
+    }
+    // Back on the cell last seen after a ship was chosen or turned (as Tab
+    // returns to the board): the preview is made for it, as a drop there
+    // would make it, so that it shows what the drop would do.
+    if (placing && cell == lastCell && !PreviewIsFor(cell)) {
+        MoveOnto(cell);
+        return;
+    }
+    LBLCella_MouseMove(cell);
+}
+
 void Placement::LBLCella_MouseMove(CellIndex c) {
     if (c != lastCell) {
         MoveOnto(c);

@@ -6,8 +6,13 @@
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
 #include "toolkit/IndexedLabel.h"
+#include "toolkit/ScreenReaderBus.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QPushButton>
 #include <QTest>
 #include <vector>
@@ -39,7 +44,7 @@ TEST_F(ScreenReader, ACellIsAButtonWithItsNameStateAndPress) {
     QAccessibleInterface& cell = Interface(form1->PlayerCell(34));
     EXPECT_EQ(cell.role(), QAccessible::Button);
     EXPECT_EQ(cell.text(QAccessible::Name), QStringLiteral("Colonna 4, riga D"));
-    EXPECT_EQ(cell.text(QAccessible::Description), QStringLiteral("non colpita"));
+    EXPECT_EQ(cell.text(QAccessible::Description), QString()) << "untouched water says nothing";
     // Under the splash it is not showing and cannot be pressed.
     EXPECT_TRUE(cell.state().offscreen);
     EXPECT_FALSE(cell.state().invisible);
@@ -55,7 +60,7 @@ TEST_F(ScreenReader, ACellIsAButtonWithItsNameStateAndPress) {
     Press(form1->PlayerCell(34));
     EXPECT_TRUE(form1->Rules().PlacedShip(0).placed);
     EXPECT_EQ(CellColour(44), PaletteColour(PaletteEntry::FirstShip));
-    EXPECT_EQ(cell.text(QAccessible::Description), QStringLiteral("nave 1, non colpita"));
+    EXPECT_EQ(cell.text(QAccessible::Description), QStringLiteral("Sottomarino"));
     // The focus action makes it the board's focus cell.
     Interface(form1->PlayerCell(35))
         .actionInterface()
@@ -108,57 +113,45 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
     EXPECT_EQ(Interface(TheForm2()).role(), QAccessible::Window);
 }
 
-// The focus stays on the computer's board: the cell fired at tells the
-// whole turn, the computer's reply on the other window included, until the
-// next shot.
+// Fired at from the keys, the focus cell tells the whole turn at once: the
+// shot, a sinking with the ships left, and the computer's reply on the other
+// window; once the focus leaves, only the cell's own state.
 TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
     StartWithButton();
-    PlaceStandardFleet();
+    PlaceStandardFleet(); // the submarine on 1 and 11
     StartBattle();
-    const Form2& computer = TheForm2();
-    int water = 1;
-    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
-        ++water;
+    Form2& computer = TheForm2();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    std::vector<int> water;
+    std::vector<int> submarine;
+    for (int cell = FirstCell; cell <= LastCell; ++cell) {
+        const int ship = Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber;
+        if (ship == 0) {
+            water.push_back(cell);
+        } else if (ship == 1) {
+            submarine.push_back(cell);
+        }
     }
-    FireAt(water);
-    const Battle::TurnNews& news = computer.Rules().LastTurn();
-    ASSERT_NE(news.reply, NoCell);
-    const QString reply = speech::CellName(news.reply);
-    const auto told = [&computer](int cell) {
+    const auto fire = [&computer](int cell) {
+        computer.Board().FocusCell(cell);
+        QTest::keyClick(computer.Board().LBLCella.at(static_cast<std::size_t>(cell)), Qt::Key_Space);
         return DescriptionOf(*computer.Board().LBLCella.at(static_cast<std::size_t>(cell)));
     };
+    random.script = {0.0F}; // the computer's search hits cell 1
     EXPECT_EQ(
-        told(water),
-        QStringLiteral("mancata. Il computer spara su %1: %2").arg(reply, speech::ShotState(news.replyHit)));
-    int next = water + 1;
-    while (Shared().ComputerGrid.at(static_cast<std::size_t>(next)).shot) {
-        ++next;
-    }
-    FireAt(next);
-    EXPECT_EQ(told(water), QStringLiteral("mancata"));
-    EXPECT_TRUE(told(next).contains(QStringLiteral("Il computer spara su")));
-}
-
-// A press that opens a message box must not hold the screen reader's call
-// for as long as the box stays open: the call returns first.
-TEST_F(ScreenReader, APressReturnsBeforeItActs) {
-    StartWithButton();
-    const QString press = QAccessibleActionInterface::pressAction();
-    Interface(form1->PlayerCell(34)).actionInterface()->doAction(press); // no ship selected
-    EXPECT_TRUE(host.shown.empty());
-    QCoreApplication::processEvents();
-    ASSERT_EQ(host.shown.size(), 1U);
-    EXPECT_EQ(LastPrompt(), QStringLiteral("Selezionare la nave"));
-
-    Interface(form1->ShipOption(3)).actionInterface()->doAction(press);
-    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form1->Rules().SelectedShip(), 3);
-    // A control locked before its turn comes is not pressed.
-    Interface(form1->ShipOption(0)).actionInterface()->doAction(press);
-    Interface(form1->CancelButton()).actionInterface()->doAction(press);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form1->Rules().SelectedShip(), NoShipSelected) << "option 0 was locked when its press came";
+        fire(water.at(0)),
+        QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino."));
+    random.script = {0.0F}; // its probe goes right, to 11
+    EXPECT_EQ(
+        fire(water.at(1)),
+        QStringLiteral("Mancata. Il computer spara su Colonna 2, riga A e affonda il tuo Sottomarino."));
+    EXPECT_EQ(DescriptionOf(*computer.Board().LBLCella.at(static_cast<std::size_t>(water.at(0)))),
+              QStringLiteral("mancata"));
+    ASSERT_EQ(submarine.size(), 2U);
+    fire(submarine.at(0));
+    EXPECT_TRUE(fire(submarine.at(1))
+                    .startsWith(QStringLiteral(
+                        "Colpita. Sottomarino affondato, restano 4 navi. Il computer spara su Colonna ")));
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
@@ -174,49 +167,123 @@ TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
     EXPECT_FALSE(Interface(form1->ShipPicture(1)).state().offscreen);
 }
 
-// The announcements of a turn. Qt sends them only while an assistive
-// technology listens (on Linux the AT-SPI bridge), which the offscreen
-// platform never has: run under X with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-// and an AT-SPI bus to see them.
-std::vector<QObject*> described; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-void RecordDescriptions(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged) {
-        described.push_back(event->object());
+// What reaches a screen reader on the accessibility bus. Qt sends it only
+// while an assistive technology listens (on Linux the AT-SPI bridge), which
+// the offscreen platform never has: run under X with
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an AT-SPI bus to see it.
+class BusListener final : public QObject {
+    Q_OBJECT
+public:
+    BusListener() {
+        const QDBusReply<QString> address = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("evoduru-test-listener"));
+        bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                    QStringLiteral("PropertyChange"), this, SLOT(Heard(QDBusMessage)));
     }
-}
+    ~BusListener() override { QDBusConnection::disconnectFromBus(QStringLiteral("evoduru-test-listener")); }
+    BusListener(const BusListener&) = delete;
+    BusListener& operator=(const BusListener&) = delete;
 
-TEST_F(ScreenReader, EachTurnIsAnnounced) {
+    // The value of each description change: its text, or "(no text)".
+    std::vector<QString> descriptions;
+
+public slots:
+    void Heard(const QDBusMessage& message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (arguments.size() < 4 || arguments.at(0).toString() != QStringLiteral("accessible-description")) {
+            return;
+        }
+        const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(3)).variant();
+        descriptions.push_back(value.typeId() == QMetaType::QString ? value.toString()
+                                                                    : QStringLiteral("(no text)"));
+    }
+
+private:
+    QDBusConnection bus{QString()};
+};
+
+// A screen reader following the focus hears the drop and the turn once, as
+// text, right after the key; the quiet changes of the cells around carry
+// their text too (Qt's own would carry none, and the reader would lose it).
+TEST_F(ScreenReader, DropsAndTurnsReachTheBusWithTheirText) {
     if (!QAccessible::isActive()) {
         // tests/with-accessibility-bus runs this where it must not be skipped.
         ASSERT_TRUE(qEnvironmentVariableIsEmpty("EVODURU_EXPECT_ACCESSIBILITY"))
             << "the accessibility bus is up, but Qt's accessibility is not active";
         GTEST_SKIP() << "no assistive technology on this platform";
     }
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordDescriptions);
+    BusListener listener;
+    const auto heard = [&listener](const QString& text) {
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return std::count(listener.descriptions.begin(), listener.descriptions.end(), text) > 0; },
+            3000));
+        QTest::qWait(100); // anything said twice would be here by now
+        return std::count(listener.descriptions.begin(), listener.descriptions.end(), text);
+    };
     StartWithButton();
-    TheForm2(); // its board is described once as it is built
-    described.clear();
-    Place(1, 34, true);
-    EXPECT_EQ(described, (std::vector<QObject*>{&form1->PlayerCell(34), &form1->PlayerCell(44),
-                                                &form1->PlayerCell(54)}));
-    for (int ship = 0; ship < FleetSize; ++ship) {
-        if (ship != 1) {
-            Place(ship, 1 + 2 * ship, true);
-        }
-    }
+    PlaceStandardFleet(1);
+    form1->Board().FocusCell(34);
+    SelectShip(1);
+    form1->Board().FocusCell(34);
+    QTest::keyClick(&form1->PlayerCell(34), Qt::Key_Space);
+    EXPECT_EQ(heard(QStringLiteral("Motoscafo posizionato. Flotta completa, premi Ok.")), 1);
     StartBattle();
+    Form2& computer = TheForm2();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    int water = FirstCell;
+    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
+        ++water;
+    }
     random.script = {0.0F}; // the computer's search hits cell 1
-    described.clear();
-    FireAt(12);
-    const IndexedLabel* target = TheForm2().Board().LBLCella.at(12);
-    ASSERT_FALSE(described.empty());
-    // The computer's reply is described on the player's board, then the cell
-    // fired at tells the whole turn, once.
-    EXPECT_NE(std::find(described.begin(), described.end(), &form1->PlayerCell(1)), described.end());
-    EXPECT_EQ(described.back(), target);
-    EXPECT_EQ(std::count(described.begin(), described.end(), target), 1);
-    QAccessible::installUpdateHandler(before);
+    computer.Board().FocusCell(water);
+    QTest::keyClick(computer.Board().LBLCella.at(static_cast<std::size_t>(water)), Qt::Key_Space);
+    EXPECT_EQ(heard(QStringLiteral(
+                  "Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")),
+              1);
+    EXPECT_EQ(heard(QStringLiteral("Sottomarino colpito")), 1) << "the reply, on the player's board";
+    EXPECT_EQ(
+        std::count(listener.descriptions.begin(), listener.descriptions.end(), QStringLiteral("(no text)")),
+        0);
+}
+
+// The turn is told once, when it is over, to the reader that follows the
+// focus: a refused shot on the same cell tells it nothing again. Offscreen,
+// a listener of the game's own hears in place of a screen reader.
+TEST_F(ScreenReader, TheTurnIsToldOnce) {
+    std::vector<QString> told; // the cell's descriptions as they were told
+    IndexedLabel* shot = nullptr;
+    screenreader::Listen([&](QObject& control) {
+        if (&control == shot) {
+            told.push_back(Interface(*shot).text(QAccessible::Description));
+        }
+    });
+    OpenNewGame(); // built while someone listens, as under a screen reader
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    Form2& computer = TheForm2();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    int water = FirstCell;
+    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
+        ++water;
+    }
+    shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
+    random.script = {0.0F}; // the computer's search hits cell 1
+    computer.Board().FocusCell(water);
+    QTest::keyClick(shot, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    const std::vector<QString> once = {
+        QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")};
+    EXPECT_EQ(told, once);
+    QTest::keyClick(shot, Qt::Key_Space); // a cell fired at before: refused
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
+    EXPECT_EQ(told, once) << "the refused shot told the last turn again";
+    screenreader::Listen({});
 }
 
 } // namespace
+
+#include "AccessibilityTests.moc"

@@ -244,28 +244,33 @@ namespace {
 TEST_F(Battle, AScreenReaderHearsEachCellAndItsState) {
     EXPECT_EQ(NameOf(form1->PlayerCell(34)), QStringLiteral("Colonna 4, riga D"));
     EXPECT_EQ(NameOf(form1->PlayerCell(100)), QStringLiteral("Colonna 10, riga L"));
-    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("nave 1, non colpita"));
-    EXPECT_EQ(DescriptionOf(form1->PlayerCell(2)), QStringLiteral("non colpita"));
+    // The player's own ships by name; untouched water says nothing.
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("Sottomarino"));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(2)), QString());
     EXPECT_EQ(NameOf(form1->SunkMarker(1)), QStringLiteral("Motoscafo affondato"));
     EXPECT_EQ(NameOf(Computer().SunkMarker(3)), QStringLiteral("Fregata affondata"));
-    EXPECT_EQ(NameOf(Computer().SunkMarker(4)), QStringLiteral("Porta-Aerei affondata"));
+    // No hyphen for a screen reader to read out.
+    EXPECT_EQ(NameOf(Computer().SunkMarker(4)), QStringLiteral("PortaAerei affondata"));
     EXPECT_EQ(NameOf(*form1->Board().TXTIdeRiga.at(9)), QStringLiteral("Riga L"));
     EXPECT_EQ(NameOf(*Computer().Board().TXTIdendificatore.at(0)), QStringLiteral("Colonna 1"));
     EXPECT_EQ(NameOf(*form1->Board().PCTSfondoGriglia.at(3)), QStringLiteral("Bordo della griglia"));
+    EXPECT_EQ(DescriptionOf(*Computer().Board().LBLCella.at(5)), QStringLiteral("non colpita"));
 
     random.script = {0.0F}; // the computer's search hits cell 1
     const int water = ComputerCells(false).front();
-    const int ship = ComputerCells(true).front();
     FireAt(water);
-    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("nave 1, colpita"));
-    EXPECT_EQ(DescriptionOf(form1->StatusSquare(1, 2)), QStringLiteral("colpita"));
-    EXPECT_EQ(DescriptionOf(form1->StatusSquare(1, 1)), QStringLiteral("intatta"));
-    FireAt(ship);
-    const BoardControls& board = Computer().Board();
-    EXPECT_EQ(DescriptionOf(*board.LBLCella.at(static_cast<std::size_t>(water))), QStringLiteral("mancata"));
-    // The cell fired at last tells its turn, the computer's reply with it.
-    EXPECT_TRUE(DescriptionOf(*board.LBLCella.at(static_cast<std::size_t>(ship)))
-                    .startsWith(QStringLiteral("colpita. Il computer spara su ")));
+    EXPECT_EQ(DescriptionOf(form1->PlayerCell(1)), QStringLiteral("Sottomarino colpito"));
+    // The click made the cell the focus cell: it tells the turn, until the focus leaves.
+    EXPECT_TRUE(DescriptionOf(*Computer().Board().LBLCella.at(static_cast<std::size_t>(water)))
+                    .startsWith(QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A")));
+    // The status squares name their state, numbered as they lie, left to
+    // right: the first hit reddens the leftmost.
+    EXPECT_EQ(NameOf(form1->StatusSquare(1, 2)), QStringLiteral("Sottomarino, casella 1 di 2, colpita"));
+    EXPECT_EQ(NameOf(form1->StatusSquare(1, 1)), QStringLiteral("Sottomarino, casella 2 di 2, intatta"));
+    EXPECT_EQ(NameOf(form1->ShipPicture(1)), QStringLiteral("Sottomarino"));
+    random.script = {0.0F}; // the probe goes right, to 11: the submarine sinks
+    FireAt(ComputerCells(false).at(1));
+    EXPECT_EQ(NameOf(form1->ShipPicture(1)), QStringLiteral("Sottomarino affondato"));
 }
 
 } // namespace

@@ -77,10 +77,9 @@ std::string ButtonMisfit(const QAbstractButton& button) {
 }
 
 std::string FrameMisfit(const FrameBox& frame) {
-    // The frame sets its caption 8 px in, with a pixel of background either
-    // side; it must end before the two etched lines of the right edge.
+    // It must end before the two etched lines of the right edge.
     const QFontMetrics metrics(frame.CaptionFont());
-    const int captionRight = 8 + metrics.horizontalAdvance(frame.Caption()) + 2;
+    const int captionRight = FrameBox::CaptionBox(metrics, frame.Caption()).right() + 1;
     if (captionRight > frame.width() - 2 || metrics.height() > frame.height()) {
         return "caption ends at " + std::to_string(captionRight) + " in a frame " + Show(frame.size());
     }

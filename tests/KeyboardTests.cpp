@@ -117,15 +117,18 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     // The focus arriving on cell 1 is the pointer arriving on it.
     EXPECT_EQ(form1->Rules().LastSeenCell(), 1);
     EXPECT_EQ(CellColour(11), preview);
-    // Up and Left stop at the edges; Right twice and Down once reach 22.
+    // Up and Left stop at the edges, and say so; Right twice and Down once reach 22.
     Press(Qt::Key_Up);
     Press(Qt::Key_Left);
     EXPECT_EQ(Focus(), QStringLiteral("cell 1"));
+    EXPECT_EQ(DescriptionOf(PlayerLabel(1)), QStringLiteral("Bordo della griglia"));
     Press(Qt::Key_Right);
     Press(Qt::Key_Right);
     Press(Qt::Key_Down);
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
     EXPECT_EQ(form1->Rules().LastSeenCell(), 22);
+    EXPECT_EQ(DescriptionOf(PlayerLabel(22)), QStringLiteral("Motoscafo in orizzontale, entra"));
+    EXPECT_EQ(DescriptionOf(PlayerLabel(1)), QString()) << "the edge was news until the focus left";
     EXPECT_EQ(CellColour(1), ButtonFaceColour);
     for (const int cell : {22, 32, 42}) {
         EXPECT_EQ(CellColour(cell), preview) << cell;
@@ -142,11 +145,16 @@ TEST_F(Keyboard, ArrowsPreviewAndSpacePlacesAShip) {
     // The focus stays on the cell, which tells the ship now; Tab is the next
     // ship to place, and Shift+Tab the board again.
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
-    EXPECT_EQ(DescriptionOf(PlayerLabel(22)), QStringLiteral("nave 2, non colpita"));
+    // Until the focus leaves, the cell tells the drop; then the ship.
+    EXPECT_EQ(
+        DescriptionOf(PlayerLabel(22)),
+        QStringLiteral("Motoscafo posizionato. Da posizionare Sottomarino, CacciaTorpediniere, Fregata e "
+                       "PortaAerei."));
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), QStringLiteral("Sottomarino"));
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focus(), QStringLiteral("cell 22"));
+    EXPECT_EQ(DescriptionOf(PlayerLabel(22)), QStringLiteral("Motoscafo"));
     // The bottom-right corner is as far as the focus goes.
     for (int k = 0; k < 12; ++k) {
         Press(Qt::Key_Right);
@@ -283,8 +291,12 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     Place(0, 1, true);
     Press(Qt::Key_F10);
     EXPECT_TRUE(form1->FileMenu().isVisible());
-    // Opened from the keys, as Alt and Down open it: its first item is current.
+    // No item is current yet, so that a screen reader hears the menu's name
+    // first; Down goes to the first item.
     EXPECT_EQ(QApplication::activePopupWidget(), &form1->FileMenu());
+    EXPECT_EQ(form1->FileMenu().activeAction(), nullptr);
+    EXPECT_EQ(NameOf(form1->FileMenu()), QStringLiteral("File"));
+    QTest::keyClick(&form1->FileMenu(), Qt::Key_Down);
     EXPECT_EQ(form1->FileMenu().activeAction(), &form1->NewGameItem());
     // The next menu opens with its Click: only placed ships can be picked.
     QTest::keyClick(&form1->FileMenu(), Qt::Key_Right);
@@ -295,6 +307,56 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     QTest::keyClick(&form1->MoveShipMenu(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(form1->FileMenu().title(), QStringLiteral("File"));
+    // Escape gives the keys back to the window at once, not to the menu bar.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Focus(), QStringLiteral("Motoscafo"));
+}
+
+// The focus cell tells what a drop there would do, and Space does it; back
+// from the ship's option, the cell already tells it.
+TEST_F(Keyboard, TheFocusCellTellsWhatADropWouldDo) {
+    StartWithButton();
+    Place(0, 1, true); // the submarine on 1 and 11; the focus goes on to the next ship
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    ASSERT_EQ(Focus(), QStringLiteral("Fregata"));
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), QStringLiteral("cell 1"));
+    EXPECT_EQ(DescriptionOf(PlayerLabel(1)),
+              QStringLiteral("Sottomarino, Fregata in orizzontale, sopra un'altra nave"));
+    struct Case {
+        int cell;
+        bool across;
+        const char* heard;
+    };
+    for (const Case& c : {Case{2, true, "Fregata in orizzontale, entra"},
+                          Case{81, true, "Fregata in orizzontale, esce dalla griglia"},
+                          Case{81, false, "Fregata in verticale, entra"},
+                          Case{28, false, "Fregata in verticale, esce dalla griglia"}}) {
+        SetHorizontal(c.across);
+        form1->Board().FocusCell(c.cell);
+        EXPECT_EQ(DescriptionOf(PlayerLabel(c.cell)), QString::fromUtf8(c.heard)) << c.cell;
+    }
+    Press(Qt::Key_Space);
+    ASSERT_EQ(host.shown.size(), 1U);
+    EXPECT_EQ(LastTitle(), QStringLiteral("Posizione fuori dalla griglia "));
+}
+
+// In the battle the orientation decides nothing: Tab passes it by, and it
+// shows as it did.
+TEST_F(Keyboard, TheBattlePassesTheOrientationBy) {
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+    for (const QString& stop : TabStops(8)) {
+        EXPECT_NE(stop, QStringLiteral("Orizzontale"));
+        EXPECT_NE(stop, QStringLiteral("Verticale"));
+    }
+    EXPECT_TRUE(form1->HorizontalOption().isEnabled());
+    EXPECT_TRUE(form1->VerticalOption().isEnabled());
 }
 
 // A whole game from the start button to "Fine" with the keys alone: the

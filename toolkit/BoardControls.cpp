@@ -130,8 +130,11 @@ void BoardControls::StepFocus(int from, int columnStep, int rowStep) const {
     const int column = at.column + columnStep;
     const int row = at.row + rowStep;
     if (column < 1 || column > BoardSide || row < 1 || row > BoardSide) {
-        // The focus stops at the edges; the key still shows where it is.
-        LBLCella.at(static_cast<std::size_t>(from))->TakeFocus(true);
+        // The focus stops at the edges; the key still shows where it is, and
+        // a screen reader says so.
+        IndexedLabel* here = LBLCella.at(static_cast<std::size_t>(from));
+        here->TakeFocus(true);
+        here->Tell(speech::Edge());
         return;
     }
     MoveFocusCell((column - 1) * BoardSide + row, true);

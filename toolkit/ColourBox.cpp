@@ -1,9 +1,11 @@
 #include "toolkit/ColourBox.h"
 
 #include "toolkit/AccessibleControls.h"
+#include "toolkit/ScreenReaderBus.h"
 
 #include <QPainter>
 #include <QPalette>
+#include <QTimer>
 #include <QTransform>
 #include <utility>
 
@@ -140,20 +142,84 @@ ColourBox::Speech ColourBox::NameOnly(std::function<QString()> name) {
 }
 
 QString ColourBox::Spoken(QAccessible::Text kind) const {
+    if (kind == QAccessible::Description && !news_.isEmpty()) {
+        return news_;
+    }
     return speech_ ? speech_(kind) : QString();
 }
 
 void ColourBox::SpeechChanged() {
-    if (!QAccessible::isActive()) {
+    if (!screenreader::Listening()) {
         return;
     }
+    if (arriving_) {
+        // The focus is arriving and Qt tells it once this is over: the
+        // reader then reads the description as it is now.
+        TellDescription();
+    } else if (hasFocus()) {
+        // The screen reader follows this box and would say the change:
+        // what is news here is told, the rest waits until the focus leaves.
+        heldBack_ = true;
+    } else {
+        // The box may have had the focus until now, and Qt tells the new
+        // focus once the event under way is over.
+        TellDescriptionLater();
+    }
+}
+
+void ColourBox::TellDescription() {
     QString description = Spoken(QAccessible::Description);
     if (description == toldDescription_) {
         return;
     }
     toldDescription_ = std::move(description);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    screenreader::DescriptionChanged(*this);
+}
+
+void ColourBox::TellDescriptionLater() {
+    if (later_) {
+        return;
+    }
+    later_ = true;
+    QTimer::singleShot(0, this, [this] {
+        later_ = false;
+        if (hasFocus()) {
+            heldBack_ = true; // back already
+        } else {
+            TellDescription();
+        }
+    });
+}
+
+void ColourBox::Tell(const QString& news) {
+    if (!hasFocus() || news.isEmpty()) {
+        return;
+    }
+    news_ = news;
+    if (screenreader::Listening()) {
+        toldDescription_ = news_;
+        screenreader::DescriptionChanged(*this);
+    }
+}
+
+bool ColourBox::event(QEvent* event) {
+    if (event->type() != QEvent::FocusIn) {
+        return QWidget::event(event);
+    }
+    arriving_ = true;
+    const bool handled = QWidget::event(event);
+    arriving_ = false;
+    return handled;
+}
+
+void ColourBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    const bool changed = !news_.isEmpty() || heldBack_;
+    news_.clear();
+    heldBack_ = false;
+    if (changed && screenreader::Listening()) {
+        TellDescriptionLater();
+    }
 }
 
 QColor ColourBox::DisplayColour() const {

@@ -56,24 +56,38 @@ public:
 
     // What a screen reader hears of the box, worked out each time one asks
     // instead of kept in every box from the start: the text of the kind asked
-    // for (its name, its description), or empty to leave that kind to the
-    // box's accessible name and description. Set once, as the box is built.
+    // for (its name, its description), or empty for none. A name or
+    // description given to the box (setAccessibleName, setAccessibleDescription)
+    // comes before it. Set once, as the box is built.
     using Speech = std::function<QString(QAccessible::Text)>;
     void SetSpeech(Speech speech) { speech_ = std::move(speech); }
     // A speech that tells only the box's name, worded when asked.
     static Speech NameOnly(std::function<QString()> name);
     [[nodiscard]] QString Spoken(QAccessible::Text kind) const;
     // What the box tells may have changed: a screen reader that listens
-    // hears of it, once, when the description did change. With none
+    // learns the new description, once, when it did change, without saying
+    // it (news is told with Tell): on the box with the focus once the focus
+    // has left it, elsewhere once Qt has told where the focus is. With none
     // listening nothing is worked out.
     void SpeechChanged();
+    // News for the screen reader that follows the focus here, said at once:
+    // the box's description is the news until the focus leaves the box, and
+    // then its own again, told to the reader quietly, once it follows the
+    // new focus (so that coming back, after a message box say, is not heard
+    // as news again). The same news told twice is said twice. A box without
+    // the focus has nobody to tell: nothing changes.
+    void Tell(const QString& news);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const QPixmap& Picture();
     const QPixmap& Picture2x();
+    void TellDescription();
+    void TellDescriptionLater();
 
     Colour back_ = ButtonFaceColour;
     Border border_;
@@ -86,6 +100,10 @@ private:
     bool greyCaption_ = false;
     Speech speech_;
     QString toldDescription_; // the last one a listening screen reader heard of
+    QString news_;
+    bool arriving_ = false; // inside the focus-in, before Qt tells the focus
+    bool heldBack_ = false; // a change waits for the focus to leave
+    bool later_ = false;    // a change is to be told once the event under way is over
 };
 
 // The colour a stored colour stands for, system references resolved against

@@ -36,8 +36,7 @@ void FrameBox::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRect(outline.adjusted(1, 1, 0, 0));
 
     if (!caption_.isEmpty()) {
-        const int captionLeft = 8;
-        const QRect captionBox(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
+        const QRect captionBox = CaptionBox(metrics, caption_);
         painter.fillRect(captionBox, colours.color(QPalette::Window));
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, caption_);

@@ -157,10 +157,6 @@ int ButtonMargins(const QAbstractButton& button) {
     return button.width() - button.style()->subElementRect(contents, &option, &button).width();
 }
 
-// A frame sets its caption 8 px in with a pixel of background either side,
-// and it must end before the two etched lines of the right edge.
-constexpr int FrameCaptionMargins = 8 + 2 + 2;
-
 bool Clipped(const QFont& font, const QString& caption, int available) {
     return !caption.isEmpty() && QFontMetrics(font).horizontalAdvance(caption) > available;
 }
@@ -225,7 +221,7 @@ void FitCaptions(QWidget& window) {
         }
     }
     for (FrameBox* frame : window.findChildren<FrameBox*>()) {
-        const int available = frame->width() - FrameCaptionMargins;
+        const int available = FrameBox::CaptionRoom(frame->width());
         if (Clipped(frame->CaptionFont(), frame->Caption(), available)) {
             frame->SetCaptionFont(FittedFont(frame->CaptionFont(), frame->Caption(), available));
         }

@@ -31,7 +31,7 @@ void IndexedLabel::TakeFocus(bool fromKeyboard) {
 void IndexedLabel::ShowFocusMark() {
     keyboardFocus_ = true;
     update();
-    emit MouseMove(index_);
+    emit FocusArrived(index_);
 }
 
 void IndexedLabel::mousePressEvent(QMouseEvent* event) {

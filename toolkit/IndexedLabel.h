@@ -31,6 +31,8 @@ signals:
     void MouseMove(int index);
     // An arrow key, or a screen reader's request for the focus (no step).
     void Step(int index, int columnStep, int rowStep);
+    // The keyboard's focus has come onto the label: a move onto it.
+    void FocusArrived(int index);
     // A left press of the pointer, after its move onto the label: the
     // keyboard's focus cell goes where the pointer aims.
     void Pressed(int index);

@@ -12,10 +12,11 @@ namespace screens {
 namespace {
 
 // The screen the window will appear on: the one under its designed place,
-// or the one Qt gave it.
-QScreen& ScreenFor(const QWidget& window) {
+// or the one Qt gave it; none on a platform without screens, where there is
+// nothing to fit the window into.
+QScreen* ScreenFor(const QWidget& window) {
     QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
-    return screen != nullptr ? *screen : *window.screen();
+    return screen != nullptr ? screen : window.screen();
 }
 
 // The margins of a window the window manager has framed already, such as
@@ -36,8 +37,12 @@ QMargins AssumedFrameMargins(const QWidget& window) {
 // when framed with the given margins; the frame's top-left is what move()
 // sets for a top-level window.
 void Fit(QWidget& window, const QPoint& designed, const QMargins& margins) {
+    const QScreen* screen = ScreenFor(window);
+    if (screen == nullptr) {
+        return;
+    }
     const QRect frame(designed, window.size().grownBy(margins));
-    const QPoint fitted = FitInside(frame, ScreenFor(window).availableGeometry()).topLeft();
+    const QPoint fitted = FitInside(frame, screen->availableGeometry()).topLeft();
     if (fitted != window.pos()) {
         window.move(fitted);
     }

@@ -1,0 +1,48 @@
+#include "app/Start.h"
+
+#include "app/CommandLine.h"
+#include "app/PlatformChoice.h"
+#include "app/QtArguments.h"
+#include "app/ScreenCheck.h"
+#include "app/StartGuard.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kCannotStart = 1;
+
+int Fail(const QString& line, int status) {
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    return status;
+}
+
+} // namespace
+
+std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& application) {
+    // What can be told before Qt starts its platform is told with no window
+    // system involved: the command line, then whether any platform Qt would
+    // try can start.
+    const QtArguments qtArguments(argc, argv);
+    if (const std::optional<int> status = command_line::Read(qtArguments, argc, argv)) {
+        return status;
+    }
+    const PlatformChoice platformChoice(qtArguments);
+    if (const std::optional<PlatformChoice::Refusal> refusal = platformChoice.Refused()) {
+        return Fail(refusal->line, refusal->status);
+    }
+
+    std::optional<StartGuard> starting(std::in_place, [&platformChoice](const QString& fatal) {
+        return platformChoice.ExplainFailure(fatal);
+    });
+    application.emplace(argc, argv);
+    const std::optional<QString> problem = screen_check::Problem(platformChoice.FirstName());
+    if (problem) {
+        starting->Discard();
+    }
+    starting.reset();
+    if (problem) {
+        return Fail(*problem, kCannotStart);
+    }
+    return std::nullopt;
+}

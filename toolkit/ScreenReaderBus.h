@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// What a screen reader is told of a change of what a control says, on Linux
+// through the AT-SPI bus. Qt 6.4's bridge sends a description change with a
+// reference to the control where the new text belongs, and a screen reader
+// that speaks the text of such a change (Orca) then says nothing and forgets
+// the text it had; so the game sends the change itself, with the text.
+//
+// A screen reader speaks the change only on the control it follows (the
+// focus); everywhere else the change just keeps what it knows of the control
+// up to date.
+namespace screenreader {
+
+// The control's description, as its accessible interface gives it now, has
+// changed. Nothing is sent, nor worked out, while no screen reader listens.
+void DescriptionChanged(QObject& control);
+
+// Whether a screen reader listens, or a test's listener in its place.
+bool Listening();
+// A listener that hears every description change in place of a screen
+// reader, for tests on a platform that has none (offscreen); an empty one
+// gives the platform back its own.
+void Listen(std::function<void(QObject&)> listener);
+
+} // namespace screenreader
