@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("divar-evoduru"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kNumber));
 
+    look::PreferGameStyle();
     std::optional<QApplication> application;
     if (const std::optional<int> status = StartQt(argc, argv, application)) {
         return *status;

@@ -305,14 +305,15 @@ TEST_F(HighDpi, EveryCaptionFitsItsControl) {
 
 // With the font the layout was made for, the captions fit as they are: no
 // control gets a font of its own but the bold start button, so nothing
-// changes there and no other font is loaded at start-up.
+// changes there and no other font is loaded at start-up. (The menus, windows
+// of their own, hold the window's font as the window does.)
 TEST_F(HighDpi, OnlyTheStartCaptionIsNarrowedWithTheUsualFont) {
     if (QFontInfo(QApplication::font()).family() != QStringLiteral("Liberation Sans")) {
         GTEST_SKIP() << "the dialog font is not Liberation Sans here";
     }
     const auto expectUntouched = [&](const QWidget& window) {
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
-            if (widget != &form1->StartButton()) {
+            if (widget != &form1->StartButton() && !widget->isWindow()) {
                 EXPECT_FALSE(widget->testAttribute(Qt::WA_SetFont)) << Describe(*widget);
             }
         }

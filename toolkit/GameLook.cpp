@@ -4,14 +4,17 @@
 #include "toolkit/FrameBox.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QFontMetrics>
 #include <QIconEngine>
+#include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -91,8 +94,9 @@ private:
 // bottom of their circle, at every scale.
 class GameStyle final : public QProxyStyle {
 public:
-    GameStyle()
-        : QProxyStyle(QStringLiteral("Fusion")) {}
+    // Takes the base style over.
+    explicit GameStyle(QStyle* base)
+        : QProxyStyle(base) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -161,6 +165,67 @@ bool Clipped(const QFont& font, const QString& caption, int available) {
     return !caption.isEmpty() && QFontMetrics(font).horizontalAdvance(caption) > available;
 }
 
+// Fusion's light colours, whatever style draws them: Fusion's own palette
+// turns dark with a dark desktop theme.
+QPalette LightPalette() {
+    const QColor window(239, 239, 239);
+    const QColor dark = window.darker(150);
+    const QColor mid = window.darker(130);
+    const QColor shadow = dark.darker(135);
+    QColor placeholder = Qt::black;
+    placeholder.setAlpha(128);
+    const QColor disabledText(190, 190, 190);
+
+    QPalette colours(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
+    colours.setColor(QPalette::Midlight, mid.lighter(110));
+    colours.setColor(QPalette::Button, window);
+    colours.setColor(QPalette::Shadow, shadow);
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    colours.setColor(QPalette::PlaceholderText, placeholder);
+    colours.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    colours.setColor(QPalette::Disabled, QPalette::Base, window);
+    colours.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    colours.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    colours.setColor(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
+    colours.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // Every role of every group counts as set, so that none is taken from a theme's.
+    colours.setResolveMask(~QPalette::ResolveMask{0});
+    return colours;
+}
+
+// Holds each menu the bar is given.
+class MenuHolder final : public QObject {
+public:
+    explicit MenuHolder(QMenuBar& bar)
+        : QObject(&bar) {
+        bar.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A child is added from its base's constructor, before it is a menu:
+        // it is looked at once it is made, and again before it is first shown.
+        const auto type = event->type();
+        if (type == QEvent::ChildAdded || type == QEvent::ChildPolished) {
+            const QPointer<QObject> child = static_cast<QChildEvent*>(event)->child();
+            const auto hold = [child] {
+                if (auto* menu = qobject_cast<QMenu*>(child.data()); menu != nullptr) {
+                    Hold(*menu);
+                }
+            };
+            if (type == QEvent::ChildAdded) {
+                QTimer::singleShot(0, this, hold);
+            } else {
+                hold();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void PreferDialogFamily(const QString& family) {
@@ -168,17 +233,20 @@ void PreferDialogFamily(const QString& family) {
 }
 
 QFont DialogFont(bool bold) {
-    QFont font;
     QStringList families = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                             QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
     if (!PreferredFamily().isEmpty()) {
         families.prepend(PreferredFamily());
     }
-    font.setFamilies(families);
+    // Made from nothing but its families, not from the application's font,
+    // which a desktop's theme may have made italic or spaced.
+    QFont font(families);
     font.setStyleHint(QFont::SansSerif);
     // 8.25 points at 96 dpi; in pixels so that it follows the layout's scale.
     font.setPixelSize(11);
     font.setBold(bold);
+    // Every property counts as set, so that none is taken from a theme's.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
@@ -228,10 +296,39 @@ void FitCaptions(QWidget& window) {
     }
 }
 
+void PreferGameStyle() {
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    }
+}
+
 void Apply() {
-    QApplication::setStyle(new GameStyle); // the application owns it
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // The style Qt makes first, Fusion or the one the player named, goes
+    // under the game's: taken over by it, it is no longer the application's
+    // to delete when the game's replaces it. The application owns the game's.
+    QApplication::setStyle(new GameStyle(QApplication::style()));
+    QApplication::setPalette(Palette());
     QApplication::setFont(DialogFont());
+    // The boards, the captions and the menus are laid out for Italian,
+    // which reads left to right: -reverse mirrors nothing.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+QPalette Palette() {
+    static const QPalette palette = LightPalette();
+    return palette;
+}
+
+void Hold(QWidget& window) {
+    window.setPalette(Palette());
+    window.setFont(DialogFont());
+}
+
+void HoldMenus(QMenuBar& bar) {
+    for (QMenu* menu : bar.findChildren<QMenu*>()) {
+        Hold(*menu);
+    }
+    new MenuHolder(bar); // the bar owns it
 }
 
 } // namespace look

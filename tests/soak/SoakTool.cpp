@@ -90,6 +90,7 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
     int argc = 1;
     std::array<char, 16> name{"evoduru-soak"};
     std::array<char*, 2> argv{name.data(), nullptr};
+    look::PreferGameStyle();
     const QApplication application(argc, argv.data());
     look::Apply();
 
