@@ -17,7 +17,7 @@ namespace assets {
 
 namespace {} // namespace
 
-std::span<const unsigned char> splashPpm() {
+std::span<const unsigned char> splashBmp() {
     return {evoduru_splash, static_cast<std::size_t>(evoduru_splash_size)};
 }
 

@@ -11,9 +11,9 @@ inline constexpr const char* marker = ":/assets/marker.bmp";
 inline constexpr const char* marker2x = ":/assets/marker@2x.png";
 
 // Raw pictures in the program's read-only data (RawPictures.S). The splash
-// as the player sees it, 521 x 409: a binary PPM of 24-bit pixels, starting
-// on a page boundary.
-std::span<const unsigned char> splashPpm();
+// as the player sees it, 521 x 409: a BMP of 32-bit pixels stored top-down,
+// starting on a page boundary.
+std::span<const unsigned char> splashBmp();
 // The window icons of the player and the computer, 16 or 32 px square: PAM
 // files of 32-bit pixels with alpha. Empty for any other size.
 std::span<const unsigned char> playerIconPam(int size);

@@ -67,7 +67,7 @@ void Form2::BuildControls() {
         picture->SetBackColour(WindowBackgroundColour);
         picture->SetPicture([k] { return pictures::Ship(ShipNumberOf(k)); },
                             [k] { return pictures::Ship2x(ShipNumberOf(k)); });
-        picture->setAccessibleName(speech::ShipPictureName(ShipNumberOf(k)));
+        picture->SetSpeech(ColourBox::NameOnly([k] { return speech::ShipPictureName(ShipNumberOf(k)); }));
         PTC.at(static_cast<std::size_t>(k)) = picture;
     }
     // The markers are children of the window, in front of the frame and of
@@ -76,7 +76,7 @@ void Form2::BuildControls() {
         auto* marker = new ColourBox(this);
         marker->setGeometry(twips::ToPixels(MarkerPlaces.at(static_cast<std::size_t>(k))));
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
-        marker->setAccessibleName(speech::SunkMarkerName(ShipNumberOf(k)));
+        marker->SetSpeech(ColourBox::NameOnly([k] { return speech::SunkMarkerName(ShipNumberOf(k)); }));
         marker->hide();
         marker->raise();
         PTCBomba.at(static_cast<std::size_t>(k)) = marker;

@@ -183,7 +183,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
-        marker->setAccessibleName(speech::SunkMarkerName(i + 1));
+        marker->SetSpeech(ColourBox::NameOnly([i] { return speech::SunkMarkerName(i + 1); }));
         marker->raise();
         marker->hide();
         PTCBomba.at(Slot(i)) = marker;

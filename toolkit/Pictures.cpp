@@ -74,7 +74,7 @@ void HandBack(const uchar* from, const uchar* to) {
 } // namespace
 
 const QImage& Splash() {
-    static const QImage picture = OverRawPicture(assets::splashPpm());
+    static const QImage picture = OverRawPicture(assets::splashBmp());
     Q_ASSERT_X(!picture.isNull(), "pictures", "the splash's pixels");
     return picture;
 }
