@@ -17,12 +17,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("divar-evoduru"));
     QApplication::setApplicationVersion(QString::fromLatin1(version::kNumber));
 
+    look::PreferGameStyle();
     std::optional<QApplication> application;
     if (const std::optional<int> status = StartQt(argc, argv, application)) {
         return *status;
     }
 
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
     look::Apply();
 
     QtGameHost host;

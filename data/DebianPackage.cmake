@@ -66,10 +66,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${EVODURU_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${EVODURU_HOMEPAGE})
-# The libraries the binary links, as dpkg-shlibdeps finds them; and the
-# font the windows' layout is measured in, which Qt loads by name.
+# The libraries the binary links, as dpkg-shlibdeps finds them; the font
+# the windows' layout is measured in, which Qt loads by name; and Qt's
+# platform plugins, which Qt loads by name too: without qt6-qpa-plugins (the
+# X11 one, only recommended by libqt6gui6) no window opens. On a Wayland
+# desktop Qt's Wayland plugin lets the game be a Wayland client (without it
+# the game needs Xwayland there).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Directories as Debian has them, whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -2,10 +2,12 @@
 // buttons with their state and a press action, the options as radio buttons,
 // hidden and covered controls not showing, and the announcements of a turn.
 #include "GameFixture.h"
+#include "testsupport/Cells.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
 #include "toolkit/IndexedLabel.h"
+#include "toolkit/ScreenReaderBus.h"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -231,10 +233,7 @@ TEST_F(ScreenReader, DropsAndTurnsReachTheBusWithTheirText) {
     StartBattle();
     Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
-    int water = FirstCell;
-    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
-        ++water;
-    }
+    const int water = CellsWith(Shared().ComputerGrid, false).front();
     random.script = {0.0F}; // the computer's search hits cell 1
     computer.Board().FocusCell(water);
     QTest::keyClick(computer.Board().LBLCella.at(static_cast<std::size_t>(water)), Qt::Key_Space);
@@ -245,6 +244,39 @@ TEST_F(ScreenReader, DropsAndTurnsReachTheBusWithTheirText) {
     EXPECT_EQ(
         std::count(listener.descriptions.begin(), listener.descriptions.end(), QStringLiteral("(no text)")),
         0);
+}
+
+// The turn is told once, when it is over, to the reader that follows the
+// focus: a refused shot on the same cell tells it nothing again. Offscreen,
+// a listener of the game's own hears in place of a screen reader.
+TEST_F(ScreenReader, TheTurnIsToldOnce) {
+    std::vector<QString> told; // the cell's descriptions as they were told
+    IndexedLabel* shot = nullptr;
+    screenreader::Listen([&](QObject& control) {
+        if (&control == shot) {
+            told.push_back(Interface(*shot).text(QAccessible::Description));
+        }
+    });
+    OpenNewGame(); // built while someone listens, as under a screen reader
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    Form2& computer = TheForm2();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    const int water = CellsWith(Shared().ComputerGrid, false).front();
+    shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
+    random.script = {0.0F}; // the computer's search hits cell 1
+    computer.Board().FocusCell(water);
+    QTest::keyClick(shot, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    const std::vector<QString> once = {
+        QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")};
+    EXPECT_EQ(told, once);
+    QTest::keyClick(shot, Qt::Key_Space); // a cell fired at before: refused
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
+    EXPECT_EQ(told, once) << "the refused shot told the last turn again";
+    screenreader::Listen({});
 }
 
 } // namespace

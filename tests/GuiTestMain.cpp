@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     PrepareOffscreenPlatform();
+    look::PreferGameStyle();
     QApplication application(argc, argv);
     // The game as it looks where the usual sans-serif is missing.
     look::PreferDialogFamily(qEnvironmentVariable("EVODURU_TEST_DIALOG_FAMILY"));

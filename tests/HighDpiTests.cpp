@@ -77,10 +77,9 @@ std::string ButtonMisfit(const QAbstractButton& button) {
 }
 
 std::string FrameMisfit(const FrameBox& frame) {
-    // The frame sets its caption 8 px in, with a pixel of background either
-    // side; it must end before the two etched lines of the right edge.
+    // It must end before the two etched lines of the right edge.
     const QFontMetrics metrics(frame.CaptionFont());
-    const int captionRight = 8 + metrics.horizontalAdvance(frame.Caption()) + 2;
+    const int captionRight = FrameBox::CaptionBox(metrics, frame.Caption()).right() + 1;
     if (captionRight > frame.width() - 2 || metrics.height() > frame.height()) {
         return "caption ends at " + std::to_string(captionRight) + " in a frame " + Show(frame.size());
     }
@@ -306,14 +305,15 @@ TEST_F(HighDpi, EveryCaptionFitsItsControl) {
 
 // With the font the layout was made for, the captions fit as they are: no
 // control gets a font of its own but the bold start button, so nothing
-// changes there and no other font is loaded at start-up.
+// changes there and no other font is loaded at start-up. (The menus, windows
+// of their own, hold the window's font as the window does.)
 TEST_F(HighDpi, OnlyTheStartCaptionIsNarrowedWithTheUsualFont) {
     if (QFontInfo(QApplication::font()).family() != QStringLiteral("Liberation Sans")) {
         GTEST_SKIP() << "the dialog font is not Liberation Sans here";
     }
     const auto expectUntouched = [&](const QWidget& window) {
         for (const QWidget* widget : window.findChildren<QWidget*>()) {
-            if (widget != &form1->StartButton()) {
+            if (widget != &form1->StartButton() && !widget->isWindow()) {
                 EXPECT_FALSE(widget->testAttribute(Qt::WA_SetFont)) << Describe(*widget);
             }
         }

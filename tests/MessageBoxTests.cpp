@@ -2,13 +2,19 @@
 // itself from inside the box's own event loop, and a box still open after a
 // few seconds is closed with a failure, so that nothing ever blocks.
 #include "GameFixture.h"
+#include "computer/Form2.h"
 #include "toolkit/QtGameHost.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -20,7 +26,8 @@ class RealMessageBox : public GameFixture {
 protected:
     // Shows the real box and runs whileOpen once it is open; returns when the
     // box has been closed.
-    void ShowAndThen(const std::function<void(QMessageBox&)>& whileOpen) {
+    void ShowAndThen(const std::function<void(QMessageBox&)>& whileOpen,
+                     const char* title = "  ELABORAZIONE DELLE INFORMAZIONI   ") {
         bool ran = false;
         QTimer watch;
         watch.setInterval(10);
@@ -42,7 +49,7 @@ protected:
         });
         watch.start();
         rescue.start(PatienceMs);
-        realHost.ShowMessage("Aspetta il tuo turno", "  ELABORAZIONE DELLE INFORMAZIONI   ");
+        realHost.ShowMessage("Aspetta il tuo turno", title);
         EXPECT_TRUE(ran) << "the box never opened";
     }
 
@@ -107,6 +114,83 @@ TEST_F(RealMessageBox, ComesBackWhenAGameWindowIsActivatedOrItIsMinimised) {
 
         box.showMinimized();
         EXPECT_TRUE(QTest::qWaitFor(boxInFront, PatienceMs)) << "the box stayed minimised";
+        box.done(0);
+    });
+}
+
+// Every title the game gives a box, whole in a title bar: the text in the
+// desktop's bold title font, and room for three buttons either side, as a
+// title bar that centres its title needs; on a screen too narrow for that,
+// nearly the screen's width.
+TEST_F(RealMessageBox, IsWideEnoughForItsWholeTitle) {
+    for (const char* title : {"  ELABORAZIONE DELLE INFORMAZIONI   ", "   CASELLA GIA UTILIZZATA   ",
+                              "VITTORIA", "Tutta la tua flotta è stata distrutta", "Nessuna nave selezionata",
+                              "Posizione fuori dalla griglia ", "Collisione con un altra nave"}) {
+        SCOPED_TRACE(title);
+        FocusOnStart();
+        ShowAndThen(
+            [&](QMessageBox& box) {
+                QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+                font.setBold(true);
+                const int text = QFontMetrics(font).horizontalAdvance(box.windowTitle());
+                const int screen = box.screen()->availableGeometry().width();
+                EXPECT_GE(box.width(), std::min(text + 6 * 20, screen - 40))
+                    << "a title of " << text << " px";
+                box.done(0);
+            },
+            title);
+    }
+}
+
+// Where a window manager put the box out of reach: beyond an edge of the
+// screen, or with its title bar above the top, it comes back into view.
+TEST_F(RealMessageBox, ComesBackIntoViewWhenMovedOffTheScreen) {
+    FocusOnStart();
+    ShowAndThen([&](QMessageBox& box) {
+        const QRect available = box.screen()->availableGeometry();
+        for (const QPoint place : {QPoint(available.right() + 50, 100), QPoint(100, available.bottom() + 50),
+                                   QPoint(-2000, -2000), QPoint(100, available.top() - 30)}) {
+            SCOPED_TRACE(testing::Message() << "moved to " << place.x() << ", " << place.y());
+            box.move(place);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(box.frameGeometry()); }, PatienceMs))
+                << "left at " << box.frameGeometry().x() << ", " << box.frameGeometry().y();
+        }
+        box.done(0);
+    });
+}
+
+// Under a Wayland compositor (tests/on-weston): both windows open, and a
+// box opened from one of them has it for its transient parent, which is what
+// tells the compositor to centre the box over it and keep it in front.
+class OnWayland : public RealMessageBox {
+protected:
+    void SetUp() override {
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            if (qEnvironmentVariableIsSet("EVODURU_EXPECT_WAYLAND")) {
+                FAIL() << "the platform is " << QGuiApplication::platformName().toStdString();
+            }
+            GTEST_SKIP() << "not on Wayland";
+        }
+    }
+};
+
+TEST_F(OnWayland, BothWindowsOpenAndABoxBelongsToTheWindowItCameFrom) {
+    ASSERT_TRUE(form1->windowHandle()->isExposed());
+    ShowAndThen([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowHandle()->transientParent(), form1->windowHandle());
+        box.done(0);
+    });
+
+    Start();
+    PlaceStandardFleet();
+    StartBattle();
+    Form2& computer = TheForm2();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&computer)) << "the computer window never came";
+    EXPECT_TRUE(form1->windowHandle()->isExposed());
+    computer.activateWindow();
+    ShowAndThen([&](QMessageBox& box) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&box)) << "the box never came";
+        EXPECT_EQ(box.windowHandle()->transientParent(), computer.windowHandle());
         box.done(0);
     });
 }

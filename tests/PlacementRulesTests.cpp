@@ -1,6 +1,7 @@
 // The player's side without windows: the preview and the drop it allows, the
 // messages of a refused drop, and actions from controls that are covered or
 // disabled, whatever made them.
+#include "PreviewCases.h"
 #include "RulesFixture.h"
 
 #include <algorithm>
@@ -9,155 +10,68 @@
 
 namespace {
 
-class PlacementRules : public RulesFixture {};
-
-struct PreviewCase {
-    const char* name;
-    std::vector<std::pair<int, int>> placedAcross; // ship, cell: laid first
-    int cancelledShipAt;                           // a ship previewed there, then "Annulla"; 0 for none
-    int ship;
-    bool across;
-    int cell;
-    std::vector<int> red;
-    std::vector<int> previewColour;
-    bool previewValid;
-    bool collision;
-    const char* message; // the prompt of the click, nullptr if the ship is dropped
-};
-
-TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
-    const PreviewCase cases[] = {
-        {"carrier across off the board",
-         {},
-         0,
-         4,
-         true,
-         61,
-         {61, 71, 81, 91},
-         {},
-         false,
-         false,
-         "Posiziona la nave nella griglia"},
-        {"submarine across fits", {}, 0, 0, true, 85, {}, {85, 95}, true, false, nullptr},
-        {"frigate down runs into the next column",
-         {},
-         0,
-         3,
-         false,
-         8,
-         {8, 9, 10},
-         {},
-         false,
-         false,
-         "Posiziona la nave nella griglia"},
-        {"submarine down to the corner", {}, 0, 0, false, 99, {}, {99, 100}, true, false, nullptr},
-        {"submarine down from the corner",
-         {},
-         0,
-         0,
-         false,
-         100,
-         {100},
-         {},
-         false,
-         false,
-         "Posiziona la nave nella griglia"},
-        {"ending on a placed ship",
-         {{0, 90}},
-         0,
-         1,
-         false,
-         98,
-         {98, 99, 100},
-         {},
-         true,
-         true,
-         "Non puoi posizionare la nave sopra un altra nave"},
-        {"off the board and on a ship",
-         {{1, 11}},
-         0,
-         3,
-         false,
-         9,
-         {9, 10, 11},
-         {},
-         false,
-         true,
-         "Non puoi posizionare la nave sopra un altra nave"},
-        // "Annulla" leaves only the placed ships on the board: the dropped
-        // choice's preview is gone and takes no cell.
-        {"where a cancelled ship was previewed",
-         {},
-         1,
-         3,
-         true,
-         11,
-         {},
-         {11, 21, 31, 41},
-         true,
-         false,
-         nullptr},
-    };
-    for (const PreviewCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        NewGame();
-        Start();
-        for (const auto& [ship, cell] : c.placedAcross) {
-            Place(ship, cell, true);
-        }
-        if (c.cancelledShipAt != 0) {
-            Player().ChooseShip(0);
-            Player().ChooseOrientation(true);
-            PointAt(c.cancelledShipAt);
-            const PlayerScreen shown = Screen();
-            Player().Cancel();
-            for (int cell = FirstCell; cell <= LastCell; ++cell) {
-                const auto slot = static_cast<std::size_t>(cell);
-                EXPECT_EQ(Screen().cellColour.at(slot), Player().ShipOn(static_cast<CellIndex>(cell)) == 0
-                                                            ? ButtonFaceColour
-                                                            : shown.cellColour.at(slot))
-                    << "after \"Annulla\", cell " << cell;
-            }
-        }
-        ASSERT_TRUE(host.shown.empty());
-        Player().ChooseShip(c.ship);
-        Player().ChooseOrientation(c.across);
-        // The first move of the new selection lands on the cell from elsewhere.
-        Player().PointAt(50);
-        Player().PointAt(static_cast<CellIndex>(c.cell));
-
-        const Colour red = Palette(PaletteEntry::Red);
-        const Colour previewColour = Palette(PaletteEntry::FirstPreview + c.ship);
-        for (int cell = FirstCell; cell <= LastCell; ++cell) {
-            const Colour shown = Screen().cellColour.at(static_cast<std::size_t>(cell));
-            const bool shouldBeRed = std::find(c.red.begin(), c.red.end(), cell) != c.red.end();
-            const bool shouldPreview =
-                std::find(c.previewColour.begin(), c.previewColour.end(), cell) != c.previewColour.end();
-            EXPECT_EQ(shown == red, shouldBeRed) << "cell " << cell;
-            if (shouldPreview) {
-                EXPECT_EQ(shown, previewColour) << "cell " << cell;
-            }
-        }
-        EXPECT_EQ(Player().PreviewValid(), c.previewValid);
-        EXPECT_EQ(Player().Collision(), c.collision);
-
-        EXPECT_EQ(Player().Activate(static_cast<CellIndex>(c.cell)), c.message == nullptr);
-        if (c.message == nullptr) {
-            EXPECT_TRUE(host.shown.empty());
-            EXPECT_TRUE(Player().PlacedShip(c.ship).placed);
-        } else {
-            ASSERT_EQ(host.shown.size(), 1U);
-            EXPECT_EQ(host.shown.back().prompt, c.message);
-            EXPECT_FALSE(Player().PlacedShip(c.ship).placed);
-            EXPECT_EQ(Player().SelectedShip(), c.ship);
-        }
-        // The click repaints: only the placed ships show.
+class PlacementRules : public RulesFixture {
+protected:
+    // After every click, and after "Annulla", the board shows the placed
+    // ships and nothing else.
+    void ExpectOnlyPlacedShips() {
         for (int cell = FirstCell; cell <= LastCell; ++cell) {
             const int n = Player().ShipOn(static_cast<CellIndex>(cell));
-            EXPECT_EQ(Screen().cellColour.at(static_cast<std::size_t>(cell)),
+            EXPECT_EQ(Screen().cellColour.at(Slot(cell)),
                       n == 0 ? ButtonFaceColour : Palette(PaletteEntry::FirstShip + n - 1))
                 << "cell " << cell;
         }
+    }
+};
+
+TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
+    for (const PreviewCase& c : PreviewCases()) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        Start();
+        for (const Drop& drop : c.before) {
+            Place(drop.ship, drop.cell, drop.across);
+        }
+        if (c.cancelledAt != 0) {
+            Player().ChooseShip(0);
+            Player().ChooseOrientation(true);
+            PointAt(c.cancelledAt);
+            Player().Cancel();
+            ExpectOnlyPlacedShips();
+        }
+        ASSERT_TRUE(host.shown.empty());
+        Player().ChooseShip(c.hover.ship);
+        Player().ChooseOrientation(c.hover.across);
+        // The first move of the new selection lands on the cell from elsewhere.
+        Player().PointAt(50);
+        Player().PointAt(static_cast<CellIndex>(c.hover.cell));
+
+        const Colour red = Palette(PaletteEntry::Red);
+        for (int cell = FirstCell; cell <= LastCell; ++cell) {
+            const bool listed = std::find(c.red.begin(), c.red.end(), cell) != c.red.end();
+            EXPECT_EQ(Screen().cellColour.at(Slot(cell)) == red, listed) << "red, cell " << cell;
+        }
+        for (const int cell : c.previewed) {
+            EXPECT_EQ(Screen().cellColour.at(Slot(cell)), Palette(PaletteEntry::FirstPreview + c.hover.ship))
+                << "cell " << cell;
+        }
+        for (const int cell : c.neutral) {
+            EXPECT_EQ(Screen().cellColour.at(Slot(cell)), ButtonFaceColour) << "cell " << cell;
+        }
+        EXPECT_EQ(Player().PreviewValid(), c.valid);
+        EXPECT_EQ(Player().Collision(), c.collision);
+
+        EXPECT_EQ(Player().Activate(static_cast<CellIndex>(c.hover.cell)), !c.refusal);
+        if (!c.refusal) {
+            EXPECT_TRUE(host.shown.empty());
+            EXPECT_TRUE(Player().PlacedShip(c.hover.ship).placed);
+        } else {
+            ASSERT_EQ(host.shown.size(), 1U);
+            EXPECT_EQ(host.shown.back().prompt, Placement::SelectPlacementMessage(*c.refusal).prompt);
+            EXPECT_FALSE(Player().PlacedShip(c.hover.ship).placed);
+            EXPECT_EQ(Player().SelectedShip(), c.hover.ship);
+        }
+        ExpectOnlyPlacedShips();
     }
 }
 

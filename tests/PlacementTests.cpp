@@ -1,8 +1,10 @@
 // Laying out the player's fleet: the preview under the pointer, the click
 // that drops a ship or explains why not, and the selection workflow.
 #include "GameFixture.h"
+#include "PreviewCases.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
+#include "toolkit/Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,12 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct Drop {
-    int ship;
-    int cell;
-    bool across;
-};
 
 // The darkest grey of a shot of some text: the text's own colour, as
 // antialiasing only blends it towards the background.
@@ -70,93 +66,20 @@ protected:
 };
 
 TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
-    struct Case {
-        const char* name;
-        std::vector<Drop> before; // ships already on the board
-        Drop hover;
-        std::vector<int> red;
-        std::vector<int> previewed;
-        std::vector<int> neutral;
-        bool valid;
-        bool collision;
-        const char* prompt; // nullptr: the click places the ship
-        const char* title;
-    };
-    const char* offPrompt = "Posiziona la nave nella griglia";
-    const char* offTitle = "Posizione fuori dalla griglia ";
-    const char* hitPrompt = "Non puoi posizionare la nave sopra un altra nave";
-    const char* hitTitle = "Collisione con un altra nave";
-    const std::vector<Case> cases = {
-        {"carrier across from 61 leaves the board",
-         {},
-         {4, 61, true},
-         {61, 71, 81, 91},
-         {},
-         {51},
-         false,
-         false,
-         offPrompt,
-         offTitle},
-        {"submarine across from 85", {}, {0, 85, true}, {}, {85, 95}, {}, true, false, nullptr, nullptr},
-        {"frigate down from 8 runs into the next column",
-         {},
-         {3, 8, false},
-         {8, 9, 10},
-         {},
-         {11, 12},
-         false,
-         false,
-         offPrompt,
-         offTitle},
-        {"submarine down from 99", {}, {0, 99, false}, {}, {99, 100}, {}, true, false, nullptr, nullptr},
-        {"submarine down from 100", {}, {0, 100, false}, {100}, {}, {90}, false, false, offPrompt, offTitle},
-        {"a preview ending on a placed ship at 100",
-         {{0, 99, false}},
-         {1, 80, true},
-         {80, 90, 100},
-         {},
-         {},
-         true,
-         true,
-         hitPrompt,
-         hitTitle},
-        {"a wrapping preview onto a placed ship",
-         {{0, 11, true}},
-         {3, 8, false},
-         {8, 9, 10, 11},
-         {},
-         {},
-         false,
-         true,
-         hitPrompt,
-         hitTitle},
-        {"hovering a placed ship",
-         {{0, 45, true}},
-         {1, 45, true},
-         {45, 55, 65},
-         {},
-         {},
-         true,
-         true,
-         hitPrompt,
-         hitTitle},
-        {"a motorboat looks placed in its preview",
-         {},
-         {1, 20, true},
-         {},
-         {20, 30, 40},
-         {},
-         true,
-         false,
-         nullptr,
-         nullptr},
-    };
-    for (const Case& c : cases) {
+    for (const PreviewCase& c : PreviewCases()) {
         SCOPED_TRACE(c.name);
         OpenNewGame();
         StartWithButton();
         for (const Drop& drop : c.before) {
             Place(drop.ship, drop.cell, drop.across);
+        }
+        if (c.cancelledAt != 0) {
+            SelectShip(0);
+            SetHorizontal(true);
+            MoveOffTheCell(c.cancelledAt);
+            MoveTo(c.cancelledAt);
+            Click(form1->CancelButton());
+            ExpectOnlyPlacedShips();
         }
         ASSERT_TRUE(host.shown.empty());
 
@@ -164,8 +87,9 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
         SetHorizontal(c.hover.across);
         MoveOffTheCell(c.hover.cell);
         MoveTo(c.hover.cell);
-        for (const int cell : c.red) {
-            EXPECT_EQ(CellColour(cell), Red()) << "cell " << cell;
+        for (int cell = FirstCell; cell <= LastCell; ++cell) {
+            const bool listed = std::find(c.red.begin(), c.red.end(), cell) != c.red.end();
+            EXPECT_EQ(CellColour(cell) == Red(), listed) << "red, cell " << cell;
         }
         for (const int cell : c.previewed) {
             EXPECT_EQ(CellColour(cell), PreviewColour(c.hover.ship)) << "cell " << cell;
@@ -177,13 +101,14 @@ TEST_F(PlayerPlacement, PreviewsAndTheirClicks) {
         EXPECT_EQ(form1->Rules().Collision(), c.collision);
 
         ClickCell(c.hover.cell);
-        if (c.prompt == nullptr) {
+        if (!c.refusal) {
             EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(form1->Rules().PlacedShip(c.hover.ship).placed);
         } else {
+            const Placement::Message message = Placement::SelectPlacementMessage(*c.refusal);
             ASSERT_EQ(host.shown.size(), 1U);
-            EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.prompt));
-            EXPECT_EQ(LastTitle(), QString::fromUtf8(c.title));
+            EXPECT_EQ(LastPrompt(), Text(message.prompt));
+            EXPECT_EQ(LastTitle(), Text(message.title));
             EXPECT_FALSE(form1->Rules().PlacedShip(c.hover.ship).placed);
             EXPECT_EQ(form1->Rules().SelectedShip(), c.hover.ship);
         }
@@ -242,7 +167,7 @@ TEST_F(PlayerPlacement, LockedShipOptionsShowTheDisabledText) {
     }
     FrameBox& frame = form1->FleetFrame();
     const QFontMetrics metrics = frame.fontMetrics();
-    const QRect caption(8, 0, metrics.horizontalAdvance(frame.Caption()) + 2, metrics.height());
+    const QRect caption = FrameBox::CaptionBox(metrics, frame.Caption());
     EXPECT_LT(DarkestGrey(frame.grab(caption).toImage()), 40) << "the frame's caption is black";
 }
 

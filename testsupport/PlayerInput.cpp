@@ -11,31 +11,92 @@
 #include <QTest>
 
 namespace input {
+namespace {
 
-void Click(QWidget& widget) {
-    QTest::mouseClick(&widget, Qt::LeftButton);
+bool Open(QMenu& menu) {
+    if (!menu.menuAction()->isEnabled()) {
+        return false;
+    }
+    const QWidget* bar = menu.parentWidget();
+    menu.popup(bar != nullptr ? bar->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
+    return QTest::qWaitForWindowExposed(&menu);
 }
 
-void ClickOption(QWidget& option) {
-    QTest::mouseClick(&option, Qt::LeftButton, {}, QPoint(6, option.height() / 2));
+void CloseIfOpen(QMenu& menu) {
+    if (menu.isVisible()) {
+        menu.close();
+    }
+    QApplication::processEvents();
 }
+
+} // namespace
 
 void MoveOnto(QWidget& widget) {
     QTest::mouseMove(&widget, widget.rect().center());
 }
 
+void MoveTo(QWidget& widget, QPoint at) {
+    QTest::mouseMove(&widget, at);
+}
+
+void Click(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::LeftButton);
+}
+
+void ClickAt(QWidget& widget, QPoint at) {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
+}
+
+void ClickOption(QWidget& option) {
+    ClickAt(option, QPoint(6, option.height() / 2));
+}
+
+void DoubleClick(QWidget& widget) {
+    QTest::mouseDClick(&widget, Qt::LeftButton);
+}
+
+void RightClick(QWidget& widget) {
+    QTest::mouseClick(&widget, Qt::RightButton);
+}
+
+void Drag(QWidget& from, QWidget& to) {
+    QTest::mousePress(&from, Qt::LeftButton);
+    QTest::mouseMove(&to, to.rect().center());
+    QTest::mouseRelease(&to, Qt::LeftButton);
+}
+
+void WobblyClick(QWidget& widget, QWidget& strayOnto) {
+    QTest::mousePress(&widget, Qt::LeftButton);
+    QTest::mouseMove(&strayOnto, strayOnto.rect().center());
+    QTest::mouseMove(&widget, widget.rect().center());
+    QTest::mouseRelease(&widget, Qt::LeftButton);
+}
+
 bool Choose(QMenu& menu, QAction& item) {
-    menu.popup(menu.parentWidget() != nullptr ? menu.parentWidget()->mapToGlobal(QPoint(0, 0))
-                                              : QPoint(0, 0));
-    if (!QTest::qWaitForWindowExposed(&menu)) {
+    if (!Open(menu)) {
         return false;
     }
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
-    if (menu.isVisible()) {
-        menu.close(); // the item was disabled
-    }
-    QApplication::processEvents();
+    CloseIfOpen(menu);
     return true;
+}
+
+void OpenAndDismiss(QMenu& menu) {
+    if (Open(menu)) {
+        CloseIfOpen(menu);
+    }
+}
+
+void ClickWithMenuOpen(QMenu& menu, QWidget& widget) {
+    static_cast<void>(Open(menu));
+    Click(widget);
+    CloseIfOpen(menu);
+}
+
+void CloseOpenMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
 }
 
 void MoveTo(Form1& form1, int cell) {

@@ -1,21 +1,17 @@
 #include "toolkit/Accessibility.h"
 
 #include "model/Ships.h"
+#include "toolkit/Text.h"
 
 namespace speech {
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const ShipInfo& Ship(int shipNumber) {
-    return Ships.at(static_cast<std::size_t>(shipNumber - 1));
+    return Ships.at(Slot(shipNumber - 1));
 }
 
-// The frigate and the carrier are feminine: "Fregata affondata".
 bool Feminine(int shipNumber) {
-    return shipNumber == 4 || shipNumber == 5;
+    return Ship(shipNumber).feminine;
 }
 
 // "affondato" or "affondata" for the ship.

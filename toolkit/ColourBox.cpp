@@ -135,6 +135,12 @@ void ColourBox::SetGreyCaption(bool grey) {
     update();
 }
 
+ColourBox::Speech ColourBox::NameOnly(std::function<QString()> name) {
+    return [name = std::move(name)](QAccessible::Text kind) {
+        return kind == QAccessible::Name ? name() : QString();
+    };
+}
+
 QString ColourBox::Spoken(QAccessible::Text kind) const {
     if (kind == QAccessible::Description && !news_.isEmpty()) {
         return news_;
@@ -143,7 +149,7 @@ QString ColourBox::Spoken(QAccessible::Text kind) const {
 }
 
 void ColourBox::SpeechChanged() {
-    if (!QAccessible::isActive()) {
+    if (!screenreader::Listening()) {
         return;
     }
     if (arriving_) {
@@ -190,7 +196,7 @@ void ColourBox::Tell(const QString& news) {
         return;
     }
     news_ = news;
-    if (QAccessible::isActive()) {
+    if (screenreader::Listening()) {
         toldDescription_ = news_;
         screenreader::DescriptionChanged(*this);
     }
@@ -211,7 +217,7 @@ void ColourBox::focusOutEvent(QFocusEvent* event) {
     const bool changed = !news_.isEmpty() || heldBack_;
     news_.clear();
     heldBack_ = false;
-    if (changed && QAccessible::isActive()) {
+    if (changed && screenreader::Listening()) {
         TellDescriptionLater();
     }
 }

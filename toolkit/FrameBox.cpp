@@ -1,16 +1,19 @@
 #include "toolkit/FrameBox.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 FrameBox::FrameBox(const QString& caption, QWidget* parent)
     : QWidget(parent)
-    , caption_(caption) {
-    setAccessibleName(caption.trimmed());
-}
+    , caption_(caption) {}
 
 void FrameBox::SetCaption(const QString& caption) {
     caption_ = caption;
-    setAccessibleName(caption.trimmed());
+    // A screen reader hears the caption as the frame's name (AccessibleControls.cpp).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 
@@ -33,8 +36,7 @@ void FrameBox::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRect(outline.adjusted(1, 1, 0, 0));
 
     if (!caption_.isEmpty()) {
-        const int captionLeft = 8;
-        const QRect captionBox(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
+        const QRect captionBox = CaptionBox(metrics, caption_);
         painter.fillRect(captionBox, colours.color(QPalette::Window));
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, caption_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QWidget>
 #include <optional>
 
@@ -19,10 +21,21 @@ public:
     void SetCaptionFont(const QFont& font);
     [[nodiscard]] QFont CaptionFont() const { return captionFont_.value_or(font()); }
 
+    // Where a caption lies, in its font's metrics: 8 px in from the left,
+    // with a pixel of background either side.
+    static QRect CaptionBox(const QFontMetrics& metrics, const QString& caption) {
+        return {CaptionInset, 0, metrics.horizontalAdvance(caption) + 2, metrics.height()};
+    }
+    // The width a caption has in a frame this wide: it must end before the
+    // two etched lines of the right edge.
+    static int CaptionRoom(int frameWidth) { return frameWidth - CaptionInset - 2 - 2; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int CaptionInset = 8;
+
     QString caption_;
     std::optional<QFont> captionFont_;
 };

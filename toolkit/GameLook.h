@@ -1,16 +1,42 @@
 #pragma once
 
 #include <QFont>
+#include <QMenuBar>
+#include <QPalette>
 #include <QWidget>
 
-// One look on every desktop: the Fusion style with its own palette and the
-// game's dialog font, whatever the desktop's theme says.
+// One look on every desktop: the game's palette and dialog font, whatever
+// the desktop's theme says, drawn by Fusion unless the player names a style.
 namespace look {
+
+// Makes Fusion the style Qt starts with, instead of the one the desktop's
+// theme prefers; a style named by the player (-style, QT_STYLE_OVERRIDE)
+// still wins. Call before the application is made.
+void PreferGameStyle();
 
 // The classic 8-point dialog font: a narrow sans-serif at 11 pixels, so that
 // captions fit the controls laid out for it at any scale.
 QFont DialogFont(bool bold = false);
+
+// The style, the palette, the font and a left-to-right layout for the whole
+// application. A desktop's theme can still give classes of controls
+// palettes and fonts of its own (menus, buttons, labels), and set the
+// application's again later: Hold keeps a window out of its reach.
 void Apply();
+
+// The game's colours: Fusion's light palette, every role of it set.
+[[nodiscard]] QPalette Palette();
+
+// Sets the game's palette, every role of it, and the dialog font, every
+// property of it, on the window itself: its controls take them from the
+// window rather than from the application or the desktop's theme. For a
+// top-level window or a menu, before its controls are made.
+void Hold(QWidget& window);
+
+// Hold for every menu of the bar, now and later: menus open in windows of
+// their own, out of the reach of their window's look, and the bar makes
+// one more for the items it has no room for when it first needs it.
+void HoldMenus(QMenuBar& bar);
 
 // Puts the family first in the dialog font's list, as if it were the only
 // sans-serif installed: how the game looks where Liberation Sans is missing

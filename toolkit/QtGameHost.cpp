@@ -1,30 +1,79 @@
 #include "toolkit/QtGameHost.h"
 
+#include "toolkit/GameLook.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/Text.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 namespace {
 
-// A message box the player cannot lose. It has no parent window: a window
-// manager minimises a dialog together with the window it belongs to, and a
-// box minimised with "Navi Computer" left the player window blocked with
-// nothing to click. It opens centred over the window it was opened from,
-// and while it is open it comes back to the front whenever a game window is
-// activated or restored, or when it is minimised while a game window is
-// still on the screen.
+// Where the window system places windows itself and ignores a program's
+// move(): there a box is centred over its window only by being given it as
+// its transient parent.
+bool WindowSystemPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The width a title bar needs to show the whole title: the text in the
+// desktop's title font, bold as most title bars draw it, and room either
+// side for three title-bar buttons, as a centred title has. At most the
+// screen's width.
+int TitleBarWidth(const QString& title, const QScreen* screen) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = metrics.height() + 8;
+    const int width = metrics.horizontalAdvance(title) + 2 * 3 * button;
+    return screen != nullptr ? std::min(width, screen->availableGeometry().width() - 40) : width;
+}
+
+// A message box the player cannot lose. It opens centred over the window
+// it was opened from and in front of it, and while it is open it comes back
+// to the front whenever a game window is activated or restored, or when it
+// is minimised while a game window is still on the screen.
+//
+// Under X11 it has no parent window: a window manager minimises a dialog
+// together with the window it belongs to, and a box minimised with "Navi
+// Computer" left the player window blocked with nothing to click. It still
+// belongs to the game (Qt makes a box without a parent transient for the
+// program's group), which keeps it in front of both windows, and it centres
+// itself. Where the window system places windows itself (Wayland), a box
+// without a parent lands anywhere and a click on its window covers it: there
+// it is given the window it came from as its transient parent.
 class GameMessageBox final : public QMessageBox {
 public:
     GameMessageBox(const QString& prompt, const QString& title, QWidget* opener)
         : QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok)
         , opener_(opener) {
         setWindowModality(Qt::ApplicationModal);
+        look::Hold(*this);
+        // The same button on every desktop: a theme's caption ("&OK", "_OK")
+        // and icon would change it.
+        if (QAbstractButton* ok = button(QMessageBox::Ok); ok != nullptr) {
+            ok->setText(QStringLiteral("OK"));
+            ok->setIcon(QIcon());
+        }
+        // Wide enough for the whole title in the title bar: Qt makes a box
+        // only as wide as its text.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            const QScreen* screen = opener != nullptr ? opener->screen() : QGuiApplication::primaryScreen();
+            grid->addItem(new QSpacerItem(TitleBarWidth(title, screen), 0), grid->rowCount(), 0, 1,
+                          grid->columnCount());
+        }
         QApplication::instance()->installEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {
             if (isVisible() && focus != nullptr && focus != windowHandle()) {
@@ -36,8 +85,23 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // sizes the box
-        if (opener_ != nullptr && opener_->isVisible()) {
+        if (opener_ == nullptr || !opener_->isVisible()) {
+            return;
+        }
+        if (WindowSystemPlacesWindows()) {
+            windowHandle()->setTransientParent(opener_->windowHandle());
+        } else {
             move(opener_->frameGeometry().center() - rect().center());
+        }
+    }
+
+    // A window manager may place the box where the player cannot reach it
+    // (off a small screen, or beyond its edge): it is brought back into
+    // view, once the window manager is done.
+    void moveEvent(QMoveEvent* event) override {
+        QMessageBox::moveEvent(event);
+        if (!WindowSystemPlacesWindows()) {
+            QTimer::singleShot(0, this, [this] { KeepInView(); });
         }
     }
 
@@ -82,8 +146,45 @@ private:
         });
     }
 
+    // Out of view: its centre off the screen's free area, or its title bar
+    // above it, where it cannot be taken to drag it back.
+    void KeepInView() {
+        const QScreen* shown = screen();
+        if (!isVisible() || shown == nullptr) {
+            return;
+        }
+        const QRect available = shown->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (!available.contains(frame.center()) || frame.top() < available.top()) {
+            move(pos() + screens::FitInside(frame, available).topLeft() - frame.topLeft());
+        }
+    }
+
     QPointer<QWidget> opener_;
 };
+
+// The window the message comes from: the active one, where the player has
+// just clicked or typed. A compositor may have given the keyboard to no
+// window of the game; then the game window made last among those shown,
+// which during the battle is the computer window, whose clicks raise its
+// messages, and before it the player window.
+QWidget* Opener() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
+        if ((*window)->type() != Qt::Window || !(*window)->isVisible()) {
+            continue;
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowHandle() == *window) {
+                return widget;
+            }
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -91,7 +192,7 @@ void QtGameHost::ShowMessage(std::string_view prompt, std::string_view title) {
     // The focus goes back where it was once the box is closed, whatever the
     // window manager activates in between.
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const QPointer<QWidget> opener = QApplication::activeWindow();
+    const QPointer<QWidget> opener = Opener();
     {
         GameMessageBox box(Text(prompt), Text(title), opener);
         box.exec();

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <utility>
 
 namespace screenreader {
 namespace {
@@ -32,9 +33,26 @@ QDBusMessage PropertyChange(const QDBusConnection& bus, const QString& path, con
     return signal;
 }
 
+std::function<void(QObject&)>& TestListener() {
+    static std::function<void(QObject&)> listener;
+    return listener;
+}
+
 } // namespace
 
+bool Listening() {
+    return TestListener() || QAccessible::isActive();
+}
+
+void Listen(std::function<void(QObject&)> listener) {
+    TestListener() = std::move(listener);
+}
+
 void DescriptionChanged(QObject& control) {
+    if (TestListener()) {
+        TestListener()(control);
+        return;
+    }
     if (!QAccessible::isActive()) {
         return;
     }

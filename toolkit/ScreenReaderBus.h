@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QObject;
 
 // What a screen reader is told of a change of what a control says, on Linux
@@ -16,5 +18,12 @@ namespace screenreader {
 // The control's description, as its accessible interface gives it now, has
 // changed. Nothing is sent, nor worked out, while no screen reader listens.
 void DescriptionChanged(QObject& control);
+
+// Whether a screen reader listens, or a test's listener in its place.
+bool Listening();
+// A listener that hears every description change in place of a screen
+// reader, for tests on a platform that has none (offscreen); an empty one
+// gives the platform back its own.
+void Listen(std::function<void(QObject&)> listener);
 
 } // namespace screenreader

@@ -9,10 +9,15 @@
 #include "testsupport/SeededRandom.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/GameLook.h"
+#include "toolkit/QtGameHost.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <utility>
 
@@ -37,7 +42,14 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    look::PreferGameStyle();
     QApplication application(argc, argv);
+    // What the desktop's theme gives a Qt program, once anything it queued
+    // has run: none of it should show in the game's windows.
+    QApplication::processEvents();
+    std::printf("desktop: font %s, window text %s\n",
+                qPrintable(QApplication::font("QPushButton").toString()),
+                qPrintable(QApplication::palette("QLabel").color(QPalette::WindowText).name()));
     look::Apply();
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(directory);
@@ -90,5 +102,17 @@ int main(int argc, char* argv[]) {
         }
     }
     shooter.Save(form1, QStringLiteral("09-end"));
+
+    // A menu open, and a real message box, grabbed and closed from inside its own loop.
+    form1.menuBar()->actions().constLast()->menu()->popup(form1.mapToGlobal(QPoint(40, 20)));
+    shooter.Save(*form1.menuBar()->actions().constLast()->menu(), QStringLiteral("10-menu"));
+    form1.menuBar()->actions().constLast()->menu()->hide();
+    QTimer::singleShot(100, [&shooter] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shooter.Save(*box, QStringLiteral("11-message"));
+            box->done(0);
+        }
+    });
+    QtGameHost().ShowMessage("Posiziona la nave nella griglia", "Posizione fuori dalla griglia ");
     return 0;
 }

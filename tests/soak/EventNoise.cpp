@@ -2,9 +2,9 @@
 // each phase: stray clicks and moves, sweeps and drags over both boards,
 // double clicks, menus opened and left, windows closed.
 #include "EventChooser.h"
-#include "Mouse.h"
 #include "Names.h"
 #include "computer/Form2.h"
+#include "testsupport/PlayerInput.h"
 #include "toolkit/IndexedLabel.h"
 
 #include <QAction>
@@ -25,7 +25,7 @@ PlannedEvent EventChooser::ClickPlayerCell(int cell, bool doubleClick) const {
     ColourBox& label = session_.form1->PlayerCell(static_cast<CellIndex>(cell));
     PlannedEvent event{
         (doubleClick ? "double-click player " : "click player ") + CellName(cell),
-        [&label, doubleClick] { doubleClick ? mouse::DoubleClick(label) : mouse::Click(label); },
+        [&label, doubleClick] { doubleClick ? input::DoubleClick(label) : input::Click(label); },
         {}};
     event.facts.playerCell = static_cast<CellIndex>(cell);
     return event;
@@ -33,14 +33,14 @@ PlannedEvent EventChooser::ClickPlayerCell(int cell, bool doubleClick) const {
 
 PlannedEvent EventChooser::MoveOntoPlayerCell(int cell) const {
     ColourBox& label = session_.form1->PlayerCell(static_cast<CellIndex>(cell));
-    return {"move onto player " + CellName(cell), [&label] { mouse::MoveOnto(label); }, {}};
+    return {"move onto player " + CellName(cell), [&label] { input::MoveOnto(label); }, {}};
 }
 
 PlannedEvent EventChooser::FireAt(int cell, bool doubleClick) {
     IndexedLabel& label = *session_.Computer()->Board().LBLCella.at(Slot(cell));
     PlannedEvent event{
         (doubleClick ? "double-click computer " : "click computer ") + CellName(cell),
-        [&label, doubleClick] { doubleClick ? mouse::DoubleClick(label) : mouse::Click(label); },
+        [&label, doubleClick] { doubleClick ? input::DoubleClick(label) : input::Click(label); },
         {}};
     event.facts.computerCell = static_cast<CellIndex>(cell);
     return event;
@@ -48,7 +48,7 @@ PlannedEvent EventChooser::FireAt(int cell, bool doubleClick) {
 
 PlannedEvent EventChooser::MoveOntoComputerCell(int cell) {
     IndexedLabel& label = *session_.Computer()->Board().LBLCella.at(Slot(cell));
-    return {"move onto computer " + CellName(cell), [&label] { mouse::MoveOnto(label); }, {}};
+    return {"move onto computer " + CellName(cell), [&label] { input::MoveOnto(label); }, {}};
 }
 
 PlannedEvent EventChooser::Sweep(bool computerBoard) {
@@ -70,7 +70,7 @@ PlannedEvent EventChooser::Sweep(bool computerBoard) {
     return {std::string("sweep over the ") + (computerBoard ? "computer" : "player") + " cells " + cells,
             [path] {
                 for (QWidget* label : path) {
-                    mouse::MoveOnto(*label);
+                    input::MoveOnto(*label);
                 }
             },
             {}};
@@ -93,7 +93,7 @@ PlannedEvent EventChooser::Drag(bool computerBoard) {
     QWidget& end = label(target);
     return {std::string("drag over the ") + (computerBoard ? "computer" : "player") + " board from " +
                 CellName(from) + " to " + CellName(target),
-            [&start, &end] { mouse::Drag(start, end); },
+            [&start, &end] { input::Drag(start, end); },
             {}};
 }
 
@@ -109,12 +109,12 @@ PlannedEvent EventChooser::OddClick(bool computerBoard, int cell) {
     PlannedEvent event;
     switch (dice_.Weighted({2, 2, 1})) {
     case 0:
-        return {"right-click " + where, [&target] { mouse::RightClick(target); }, {}};
+        return {"right-click " + where, [&target] { input::RightClick(target); }, {}};
     case 1: {
         const int stray = cell == LastCell ? cell - 1 : cell + 1;
         QWidget& neighbour = label(stray);
         event = {"click " + where + ", straying onto " + CellName(stray) + " while pressed",
-                 [&target, &neighbour] { mouse::WobblyClick(target, neighbour); },
+                 [&target, &neighbour] { input::WobblyClick(target, neighbour); },
                  {}};
         break;
     }
@@ -123,7 +123,7 @@ PlannedEvent EventChooser::OddClick(bool computerBoard, int cell) {
         QMenu& menu = fileMenu ? session_.form1->FileMenu() : session_.form1->MoveShipMenu();
         event = {"click " + where + " while the menu " + (fileMenu ? "File" : "Modifica Posizione") +
                      " is open",
-                 [&menu, &target] { mouse::ClickWithMenuOpen(menu, target); },
+                 [&menu, &target] { input::ClickWithMenuOpen(menu, target); },
                  {}};
         event.facts.clicksUnforeseen = true;
         break;
@@ -134,11 +134,11 @@ PlannedEvent EventChooser::OddClick(bool computerBoard, int cell) {
 }
 
 PlannedEvent EventChooser::ClickWidget(QWidget& widget, const std::string& what) {
-    return {"click " + what, [&widget] { mouse::Click(widget); }, {}};
+    return {"click " + what, [&widget] { input::Click(widget); }, {}};
 }
 
 PlannedEvent EventChooser::ClickOption(QWidget& option, const std::string& what) {
-    return {"click " + what, [&option] { mouse::ClickOption(option); }, {}};
+    return {"click " + what, [&option] { input::ClickOption(option); }, {}};
 }
 
 PlannedEvent EventChooser::ClickAnywhere(QWidget& window, const std::string& windowName) {
@@ -146,8 +146,8 @@ PlannedEvent EventChooser::ClickAnywhere(QWidget& window, const std::string& win
     const QPoint at(dice_.Between(0, window.width() - 1), dice_.Between(0, window.height() - 1));
     PlannedEvent event{"click the " + windowName + " at " + PointName(at),
                        [&window, at] {
-                           mouse::ClickAt(window, at);
-                           mouse::CloseOpenMenus();
+                           input::ClickAt(window, at);
+                           input::CloseOpenMenus();
                        },
                        {}};
     if (const auto* label = qobject_cast<const IndexedLabel*>(window.childAt(at))) {
@@ -162,12 +162,12 @@ PlannedEvent EventChooser::ClickAnywhere(QWidget& window, const std::string& win
 PlannedEvent EventChooser::MoveAnywhere(QWidget& window, const std::string& windowName) {
     const QPoint at(dice_.Between(0, window.width() - 1), dice_.Between(0, window.height() - 1));
     return {"move over the " + windowName + " to " + PointName(at),
-            [&window, at] { mouse::MoveTo(window, at); },
+            [&window, at] { input::MoveTo(window, at); },
             {}};
 }
 
 PlannedEvent EventChooser::Choose(QMenu& menu, QAction& item, const std::string& what) {
-    return {"menu " + what, [&menu, &item] { mouse::Choose(menu, item); }, {}};
+    return {"menu " + what, [&menu, &item] { input::Choose(menu, item); }, {}};
 }
 
 PlannedEvent EventChooser::PickMoveShipItem(int ship) {
@@ -179,7 +179,7 @@ PlannedEvent EventChooser::PickMoveShipItem(int ship) {
 }
 
 PlannedEvent EventChooser::OpenAndDismiss(QMenu& menu, const std::string& what) {
-    return {"open the menu " + what + " and leave it", [&menu] { mouse::OpenAndDismiss(menu); }, {}};
+    return {"open the menu " + what + " and leave it", [&menu] { input::OpenAndDismiss(menu); }, {}};
 }
 
 PlannedEvent EventChooser::ClickRandomControl() {

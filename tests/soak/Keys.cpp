@@ -1,6 +1,6 @@
 #include "Keys.h"
 
-#include "Mouse.h"
+#include "testsupport/PlayerInput.h"
 #include "toolkit/IndexedLabel.h"
 
 #include <QAction>
@@ -88,13 +88,13 @@ bool Choose(QMenu& menu, QAction& item) {
 }
 
 void LeaveMenus() {
-    mouse::CloseOpenMenus();
+    input::CloseOpenMenus();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
             // Escape ends the keyboard mode; a second one if the first only closed a menu.
             for (int k = 0; k < 2 && (bar->hasFocus() || bar->activeAction() != nullptr); ++k) {
                 QTest::keyClick(bar, Qt::Key_Escape);
-                mouse::CloseOpenMenus();
+                input::CloseOpenMenus();
             }
         }
     }

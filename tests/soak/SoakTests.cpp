@@ -3,11 +3,11 @@
 // number of games comes from EVODURU_SOAK_GAMES (all shards together).
 #include "FocusRules.h"
 #include "Invariants.h"
-#include "Mouse.h"
 #include "RandomPlayer.h"
 #include "SoakSession.h"
 #include "WindowsShown.h"
 #include "computer/Form2.h"
+#include "testsupport/PlayerInput.h"
 #include "toolkit/ColourBox.h"
 
 #include <QPushButton>
@@ -154,18 +154,18 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
             const std::vector<std::string> broken = rules.AfterEvent(facts);
             EXPECT_TRUE(broken.empty()) << c.name << ": " << (broken.empty() ? "" : broken.front());
         };
-        mouse::Click(form1.StartButton());
+        input::Click(form1.StartButton());
         expectClean({});
         for (int ship = 0; ship < FleetSize; ++ship) {
-            mouse::ClickOption(form1.ShipOption(ship));
-            mouse::MoveOnto(form1.PlayerCell(static_cast<CellIndex>(2 + 2 * ship)));
+            input::ClickOption(form1.ShipOption(ship));
+            input::MoveOnto(form1.PlayerCell(static_cast<CellIndex>(2 + 2 * ship)));
             expectClean({});
-            mouse::Click(form1.PlayerCell(static_cast<CellIndex>(2 + 2 * ship)));
+            input::Click(form1.PlayerCell(static_cast<CellIndex>(2 + 2 * ship)));
             expectClean({static_cast<CellIndex>(2 + 2 * ship)});
         }
-        mouse::Click(form1.OkButton());
+        input::Click(form1.OkButton());
         expectClean({});
-        mouse::Click(*session.Computer()->Board().LBLCella.at(50));
+        input::Click(*session.Computer()->Board().LBLCella.at(50));
         expectClean({NoCell, 50});
 
         c.corrupt(session);
@@ -189,7 +189,7 @@ TEST(FocusRules, NameAFocusUnderTheSplashAndASecondTabStop) {
     ASSERT_EQ(faults.size(), 1U);
     EXPECT_NE(faults.front().find("cell 34, under the splash"), std::string::npos) << faults.front();
 
-    mouse::Click(form1.StartButton());
+    input::Click(form1.StartButton());
     form1.PlayerCell(50).setFocusPolicy(Qt::TabFocus);
     faults = FocusFaults(session);
     std::string all;
