@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
 
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
     look::Apply();
 
     QtGameHost host;

@@ -29,7 +29,7 @@ constexpr std::array<TwipsRect, FleetSize> MarkerPlaces = {{
 } // namespace
 
 Form2::Form2(Battle& battle)
-    : battle(battle) {
+    : battle_(battle) {
     setWindowTitle(QStringLiteral("Navi Computer"));
     setWindowIcon(pictures::ComputerIcon());
     look::Hold(*this);
@@ -39,22 +39,22 @@ Form2::Form2(Battle& battle)
     screens::KeepOnScreen(*this);
     BuildControls();
     look::FitCaptions(*this);
-    battle.Attach(*this);
+    battle_.Attach(*this);
 }
 
 void Form2::BuildControls() {
-    board.Build(this, [this](CellIndex cell) { return CellDescription(cell); });
+    board_.Build(this, [this](CellIndex cell) { return CellDescription(cell); });
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
-        IndexedLabel* label = board.LBLCella.at(static_cast<std::size_t>(cell));
+        IndexedLabel* label = board_.LBLCella.at(static_cast<std::size_t>(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
-            firing = static_cast<CellIndex>(index);
-            battle.FireAt(firing);
-            firing = NoCell;
+            firing_ = static_cast<CellIndex>(index);
+            battle_.FireAt(firing_);
+            firing_ = NoCell;
             TellTheTurn();
         });
         for (const auto signal : {&IndexedLabel::MouseMove, &IndexedLabel::FocusArrived}) {
             connect(label, signal, this,
-                    [this](int index) { battle.PointAt(static_cast<CellIndex>(index)); });
+                    [this](int index) { battle_.PointAt(static_cast<CellIndex>(index)); });
         }
     }
 
@@ -67,7 +67,7 @@ void Form2::BuildControls() {
         picture->SetBackColour(WindowBackgroundColour);
         picture->SetPicture([k] { return pictures::Ship(ShipNumberOf(k)); },
                             [k] { return pictures::Ship2x(ShipNumberOf(k)); });
-        picture->setAccessibleName(speech::ShipPictureName(ShipNumberOf(k)));
+        picture->SetSpeech(ColourBox::NameOnly([k] { return speech::ShipPictureName(ShipNumberOf(k)); }));
         PTC.at(static_cast<std::size_t>(k)) = picture;
     }
     // The markers are children of the window, in front of the frame and of
@@ -76,7 +76,7 @@ void Form2::BuildControls() {
         auto* marker = new ColourBox(this);
         marker->setGeometry(twips::ToPixels(MarkerPlaces.at(static_cast<std::size_t>(k))));
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
-        marker->setAccessibleName(speech::SunkMarkerName(ShipNumberOf(k)));
+        marker->SetSpeech(ColourBox::NameOnly([k] { return speech::SunkMarkerName(ShipNumberOf(k)); }));
         marker->hide();
         marker->raise();
         PTCBomba.at(static_cast<std::size_t>(k)) = marker;
@@ -89,9 +89,9 @@ void Form2::closeEvent(QCloseEvent* event) {
 }
 
 void Form2::CellChanged(CellIndex cell) {
-    IndexedLabel& label = *board.LBLCella.at(Slot(cell));
-    label.SetBackColour(battle.Screen().cellColour.at(Slot(cell)));
-    if (cell == firing) {
+    IndexedLabel& label = *board_.LBLCella.at(Slot(cell));
+    label.SetBackColour(battle_.Screen().cellColour.at(Slot(cell)));
+    if (cell == firing_) {
         return; // the turn is told once it is over, in one description
     }
     label.SpeechChanged();
@@ -99,24 +99,24 @@ void Form2::CellChanged(CellIndex cell) {
 
 QString Form2::CellDescription(CellIndex cell) const {
     // Only what the player has fired at is told: a ship never shows before it is hit.
-    const ComputerScreen::Mark mark = battle.Screen().cellMark.at(Slot(cell));
+    const ComputerScreen::Mark mark = battle_.Screen().cellMark.at(Slot(cell));
     return speech::TargetState(mark != ComputerScreen::Mark::NotFiredAt, mark == ComputerScreen::Mark::Hit);
 }
 
 void Form2::TellTheTurn() {
-    const Battle::TurnNews& news = battle.LastTurn();
-    if (news.number == turnTold) {
+    const Battle::TurnNews& news = battle_.LastTurn();
+    if (news.number == turnTold_) {
         return; // refused, or a cell fired at before: the message box said it
     }
-    turnTold = news.number;
+    turnTold_ = news.number;
     speech::Turn turn;
     turn.hit = news.hit;
     turn.sunk = news.sunk;
-    turn.shipsLeft = FleetSize - battle.ComputerSunk();
+    turn.shipsLeft = FleetSize - battle_.ComputerSunk();
     turn.reply = news.reply;
     turn.replyShip = news.replyShip;
     turn.replySunk = news.replySunk != 0;
-    IndexedLabel& shot = *board.LBLCella.at(Slot(news.shot));
+    IndexedLabel& shot = *board_.LBLCella.at(Slot(news.shot));
     if (shot.hasFocus()) {
         shot.Tell(speech::TurnNews(turn));
     } else {
@@ -125,12 +125,12 @@ void Form2::TellTheTurn() {
 }
 
 void Form2::HeadersChanged() {
-    board.ShowHeaders(battle.Screen().columnHeader, battle.Screen().rowHeader);
+    board_.ShowHeaders(battle_.Screen().columnHeader, battle_.Screen().rowHeader);
 }
 
 void Form2::MarkersChanged() {
     for (int n = 1; n <= FleetSize; ++n) {
-        const bool sunk = battle.Screen().sunkMarker.at(Slot(n));
+        const bool sunk = battle_.Screen().sunkMarker.at(Slot(n));
         PTCBomba.at(Slot(n - 1))->setVisible(sunk);
         // The picture says it too, where the marker lies over it.
         const QString name = sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n);
@@ -141,12 +141,12 @@ void Form2::MarkersChanged() {
 }
 
 void Form2::VisibilityChanged() {
-    if (battle.Screen().windowVisible) {
+    if (battle_.Screen().windowVisible) {
         show();
         raise();
         // The battle begins here: the keys go to the board.
         activateWindow();
-        board.FocusBoard();
+        board_.FocusBoard();
     } else {
         hide();
     }

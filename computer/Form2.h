@@ -18,10 +18,10 @@ class Form2 final : public QWidget, private ComputerView {
 public:
     explicit Form2(Battle& battle);
 
-    [[nodiscard]] const Battle& Rules() const { return battle; }
+    [[nodiscard]] const Battle& Rules() const { return battle_; }
 
     // The board and the fleet status, for the battle's own pictures and tests.
-    [[nodiscard]] const BoardControls& Board() const { return board; }
+    [[nodiscard]] const BoardControls& Board() const { return board_; }
     [[nodiscard]] QWidget& SunkMarker(int marker) const { return *PTCBomba.at(Slot(marker)); }
     [[nodiscard]] QWidget& ShipPicture(int k) const { return *PTC.at(Slot(k)); }
 
@@ -45,12 +45,12 @@ private:
     void MarkersChanged() override;
     void VisibilityChanged() override;
 
-    Battle& battle;
+    Battle& battle_;
 
-    BoardControls board;
+    BoardControls board_;
     FrameBox* FRMSituazione = nullptr;
     std::array<ColourBox*, FleetSize> PTC{};
     std::array<ColourBox*, FleetSize> PTCBomba{};
-    CellIndex firing = NoCell; // the cell of the shot under way
-    int turnTold = 0;
+    CellIndex firing_ = NoCell; // the cell of the shot under way
+    int turnTold_ = 0;
 };

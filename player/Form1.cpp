@@ -74,7 +74,7 @@ constexpr std::array<int, FleetSize> StatusSquareLefts = {360, 1560, 2880, 4200,
 } // namespace
 
 Form1::Form1(Placement& placement)
-    : placement(placement) {
+    : placement_(placement) {
     setWindowTitle(QStringLiteral("D i v a r  E v o d u r u "));
     // The title's letters stand apart; a screen reader would spell it.
     setAccessibleName(QStringLiteral("Divar Evoduru"));
@@ -83,7 +83,7 @@ Form1::Form1(Placement& placement)
     BuildControls();
     ConnectEvents();
     // The rules ran the window's load already: show what it set.
-    placement.Attach(*this);
+    placement_.Attach(*this);
     ShowEverything();
 }
 
@@ -99,7 +99,7 @@ void Form1::BuildControls() {
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     screens::KeepOnScreen(*this);
 
-    board.Build(client, [this](CellIndex cell) { return CellDescription(cell); });
+    board_.Build(client, [this](CellIndex cell) { return CellDescription(cell); });
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
@@ -183,7 +183,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
-        marker->setAccessibleName(speech::SunkMarkerName(i + 1));
+        marker->SetSpeech(ColourBox::NameOnly([i] { return speech::SunkMarkerName(i + 1); }));
         marker->raise();
         marker->hide();
         PTCBomba.at(Slot(i)) = marker;
@@ -199,7 +199,7 @@ void Form1::BuildSplash(QWidget* client) {
     // screen reader does not say it before each of them.
     PTCSfondo->setAccessibleDescription(QStringLiteral("Nave ormeggiata in porto"));
     PTCSfondo->raise();
-    CMDIncomincia = new QPushButton(Text(placement.Screen().startCaption), PTCSfondo);
+    CMDIncomincia = new QPushButton(Text(placement_.Screen().startCaption), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));
     CMDIncomincia->setFont(look::DialogFont(true));
     look::FitCaption(*CMDIncomincia, CMDIncomincia->text(), 8);
@@ -207,9 +207,9 @@ void Form1::BuildSplash(QWidget* client) {
 }
 
 void Form1::BuildMenus() {
-    fileMenu = menuBar()->addMenu(QStringLiteral("File"));
-    MNTNuova = fileMenu->addAction(Text(NewGameCaption));
-    EdtEsci = fileMenu->addAction(QStringLiteral("Esci"));
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
+    MNTNuova = fileMenu_->addAction(Text(NewGameCaption));
+    EdtEsci = fileMenu_->addAction(QStringLiteral("Esci"));
     EDTModifica = menuBar()->addMenu(QStringLiteral("Modifica Posizione"));
     look::HoldMenus(*menuBar());
     for (int i = 0; i < FleetSize; ++i) {
@@ -218,49 +218,49 @@ void Form1::BuildMenus() {
 }
 
 void Form1::ConnectEvents() {
-    connect(CMDIncomincia, &QPushButton::clicked, this, [this] { placement.PressStartButton(); });
-    connect(MNTNuova, &QAction::triggered, this, [this] { placement.ChooseNewGame(); });
-    connect(EdtEsci, &QAction::triggered, this, [this] { placement.ChooseExit(); });
+    connect(CMDIncomincia, &QPushButton::clicked, this, [this] { placement_.PressStartButton(); });
+    connect(MNTNuova, &QAction::triggered, this, [this] { placement_.ChooseNewGame(); });
+    connect(EdtEsci, &QAction::triggered, this, [this] { placement_.ChooseExit(); });
     // The menu's Click comes before its items are shown.
-    connect(EDTModifica, &QMenu::aboutToShow, this, [this] { placement.OpenMoveShipMenu(); });
+    connect(EDTModifica, &QMenu::aboutToShow, this, [this] { placement_.OpenMoveShipMenu(); });
     for (int i = 0; i < FleetSize; ++i) {
-        connect(EDTNave.at(Slot(i)), &QAction::triggered, this, [this, i] { placement.PickShipToMove(i); });
+        connect(EDTNave.at(Slot(i)), &QAction::triggered, this, [this, i] { placement_.PickShipToMove(i); });
         // The option has already changed itself: if the rules refuse, show
         // their state again.
         connect(OPTNave.at(Slot(i)), &OptionButton::Click, this, [this, i] {
-            placement.ChooseShip(i);
+            placement_.ChooseShip(i);
             ControlChanged(Control::ShipOption, i);
         });
     }
     connect(OPTOrizzontale, &OptionButton::Click, this, [this] {
-        placement.ChooseOrientation(true);
+        placement_.ChooseOrientation(true);
         ControlChanged(Control::Orientation, 0);
     });
     connect(OPTVerticale, &OptionButton::Click, this, [this] {
-        placement.ChooseOrientation(false);
+        placement_.ChooseOrientation(false);
         ControlChanged(Control::Orientation, 0);
     });
-    connect(CMDannulla, &QPushButton::clicked, this, [this] { placement.Cancel(); });
-    connect(CMDOk, &QPushButton::clicked, this, [this] { placement.ConfirmFleet(); });
+    connect(CMDannulla, &QPushButton::clicked, this, [this] { placement_.Cancel(); });
+    connect(CMDOk, &QPushButton::clicked, this, [this] { placement_.ConfirmFleet(); });
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
-        IndexedLabel* label = board.LBLCella.at(Slot(cell));
+        IndexedLabel* label = board_.LBLCella.at(Slot(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
-            const int ship = placement.SelectedShip();
-            if (placement.Activate(static_cast<CellIndex>(index))) {
+            const int ship = placement_.SelectedShip();
+            if (placement_.Activate(static_cast<CellIndex>(index))) {
                 FocusAfterPlacement();
                 TellDrop(index, ship);
             }
         });
         connect(label, &IndexedLabel::MouseMove, this,
-                [this](int index) { placement.PointAt(static_cast<CellIndex>(index)); });
+                [this](int index) { placement_.PointAt(static_cast<CellIndex>(index)); });
         connect(label, &IndexedLabel::FocusArrived, this,
-                [this](int index) { placement.FocusAt(static_cast<CellIndex>(index)); });
+                [this](int index) { placement_.FocusAt(static_cast<CellIndex>(index)); });
     }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
-    placement.ChooseExit();
+    placement_.ChooseExit();
 }
 
 void Form1::FocusAfterPlacement() {
@@ -275,7 +275,7 @@ void Form1::FocusAfterPlacement() {
     // on to whatever follows it: the next ship to place, or "Ok", is where the
     // player goes next.
     for (int ship = 0; ship < FleetSize; ++ship) {
-        if (!placement.PlacedShip(ship).placed && OPTNave.at(Slot(ship))->isEnabled()) {
+        if (!placement_.PlacedShip(ship).placed && OPTNave.at(Slot(ship))->isEnabled()) {
             OPTNave.at(Slot(ship))->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -288,7 +288,7 @@ void Form1::FocusAfterPlacement() {
 void Form1::TellDrop(CellIndex cell, int ship) {
     std::vector<int> stillToPlace;
     for (int other = 0; other < FleetSize; ++other) {
-        if (!placement.PlacedShip(other).placed) {
+        if (!placement_.PlacedShip(other).placed) {
             stillToPlace.push_back(ShipNumberOf(other));
         }
     }
@@ -297,24 +297,24 @@ void Form1::TellDrop(CellIndex cell, int ship) {
 
 QString Form1::CellDescription(CellIndex cell) const {
     QString state =
-        speech::OwnCellState(placement.ShipOn(cell), placement.Screen().cellFiredAt.at(Slot(cell)));
+        speech::OwnCellState(placement_.ShipOn(cell), placement_.Screen().cellFiredAt.at(Slot(cell)));
     // The cell the preview is made from tells what a drop there would do.
-    if (placement.Placing() && placement.LastSeenCell() == cell && placement.PreviewIsFor(cell)) {
-        const Placement::Outcome outcome = placement.CheckPlacementOutcome();
+    if (placement_.Placing() && placement_.LastSeenCell() == cell && placement_.PreviewIsFor(cell)) {
+        const Placement::Outcome outcome = placement_.CheckPlacementOutcome();
         speech::Fit fit = speech::Fit::Fits;
         if (!outcome.placementOk) {
             fit = outcome.messageKind == Placement::Refusal::OnAnotherShip ? speech::Fit::OnAnotherShip
                                                                            : speech::Fit::OffTheBoard;
         }
         const QString verdict =
-            speech::DropVerdict(ShipNumberOf(placement.SelectedShip()), placement.Horizontal(), fit);
+            speech::DropVerdict(ShipNumberOf(placement_.SelectedShip()), placement_.Horizontal(), fit);
         state = state.isEmpty() ? verdict : state + QStringLiteral(", ") + verdict;
     }
     return state;
 }
 
 ColourBox& Form1::PlayerCell(CellIndex cell) const {
-    return *board.LBLCella.at(Slot(cell));
+    return *board_.LBLCella.at(Slot(cell));
 }
 
 ColourBox& Form1::StatusSquare(int shipNumber, int k) const {

@@ -26,10 +26,10 @@ public:
     ~Form1() override;
 
     // The rules behind this window, for the game's pictures and its tests.
-    [[nodiscard]] const Placement& Rules() const { return placement; }
+    [[nodiscard]] const Placement& Rules() const { return placement_; }
 
     // Controls, for synthesised input and read-back in the game's pictures and tests.
-    [[nodiscard]] const BoardControls& Board() const { return board; }
+    [[nodiscard]] const BoardControls& Board() const { return board_; }
     [[nodiscard]] ColourBox& PlayerCell(CellIndex cell) const;
     [[nodiscard]] OptionButton& ShipOption(int ship) const { return *OPTNave.at(Slot(ship)); }
     [[nodiscard]] OptionButton& HorizontalOption() const { return *OPTOrizzontale; }
@@ -38,7 +38,7 @@ public:
     [[nodiscard]] QPushButton& CancelButton() const { return *CMDannulla; }
     [[nodiscard]] QAction& NewGameItem() const { return *MNTNuova; }
     [[nodiscard]] QAction& ExitItem() const { return *EdtEsci; }
-    [[nodiscard]] QMenu& FileMenu() const { return *fileMenu; }
+    [[nodiscard]] QMenu& FileMenu() const { return *fileMenu_; }
     [[nodiscard]] QMenu& MoveShipMenu() const { return *EDTModifica; }
     [[nodiscard]] QAction& MoveShipItem(int ship) const { return *EDTNave.at(Slot(ship)); }
     [[nodiscard]] ColourBox& ShipPicture(int shipNumber) const;
@@ -80,10 +80,10 @@ private:
     void FleetStatusChanged() override;
     void ShowEverything();
 
-    Placement& placement;
+    Placement& placement_;
 
     // Controls.
-    BoardControls board;
+    BoardControls board_;
     ColourBox* PTCSfondo = nullptr;
     QPushButton* CMDIncomincia = nullptr;
     FrameBox* Frame1 = nullptr;
@@ -99,7 +99,7 @@ private:
     std::array<ColourBox*, FleetSize> PTCBomba{};
     // PCT1..PCT5: squares [ship number][1..length], index 1 rightmost.
     std::array<std::array<ColourBox*, LongestShip + 1>, ShipNumberSlots> PCT{};
-    QMenu* fileMenu = nullptr;
+    QMenu* fileMenu_ = nullptr;
     QAction* MNTNuova = nullptr;
     QAction* EdtEsci = nullptr;
     QMenu* EDTModifica = nullptr;

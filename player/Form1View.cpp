@@ -43,7 +43,7 @@ void Form1::ShowEverything() {
 }
 
 void Form1::CellChanged(CellIndex cell) {
-    const PlayerScreen& screen = placement.Screen();
+    const PlayerScreen& screen = placement_.Screen();
     ColourBox& label = PlayerCell(cell);
     label.SetBackColour(screen.cellColour.at(Slot(cell)));
     const int caption = screen.cellCaption.at(Slot(cell));
@@ -52,11 +52,11 @@ void Form1::CellChanged(CellIndex cell) {
 }
 
 void Form1::HeadersChanged() {
-    board.ShowHeaders(placement.Screen().columnHeader, placement.Screen().rowHeader);
+    board_.ShowHeaders(placement_.Screen().columnHeader, placement_.Screen().rowHeader);
 }
 
 void Form1::ControlChanged(Control control, int ship) {
-    const PlayerScreen& screen = placement.Screen();
+    const PlayerScreen& screen = placement_.Screen();
     switch (control) {
     case Control::ShipOption:
         ShowOption(*OPTNave.at(Slot(ship)), screen.shipOption.at(Slot(ship)));
@@ -69,7 +69,7 @@ void Form1::ControlChanged(Control control, int ship) {
         ShowOption(*OPTVerticale, screen.verticalOption);
         // Once the battle has begun the orientation decides nothing: the
         // options show as they are, but Tab passes them by.
-        const Qt::FocusPolicy focus = placement.BattleStarted() ? Qt::NoFocus : Qt::StrongFocus;
+        const Qt::FocusPolicy focus = placement_.BattleStarted() ? Qt::NoFocus : Qt::StrongFocus;
         for (OptionButton* option : {OPTOrizzontale, OPTVerticale}) {
             Cover::SetFocusPolicy(*option, focus);
         }
@@ -94,7 +94,7 @@ void Form1::ControlChanged(Control control, int ship) {
 }
 
 void Form1::ShowSplash() {
-    const PlayerScreen& screen = placement.Screen();
+    const PlayerScreen& screen = placement_.Screen();
     const bool endComes = screen.endScreen && PTCSfondo->isHidden();
     PTCSfondo->setVisible(screen.splashVisible);
     CMDIncomincia->setVisible(screen.startButtonVisible);
@@ -110,7 +110,7 @@ void Form1::ShowSplash() {
 }
 
 void Form1::FleetStatusChanged() {
-    const PlayerScreen& screen = placement.Screen();
+    const PlayerScreen& screen = placement_.Screen();
     for (int n = 1; n <= FleetSize; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
             ColourBox& square = StatusSquare(n, k);

@@ -15,7 +15,7 @@ Battle::Battle(Module1& shared, RandomSource& random, GameHost& host, Placement&
     , host_(host)
     , player_(player)
     , view_(&NoView<ComputerView>())
-    , targeting(shared, random, *this) {
+    , targeting_(shared, random, *this) {
     Form_Load(random);
 }
 
@@ -24,7 +24,7 @@ void Battle::Form_Load(RandomSource& random) {
         playerShipsLeft.at(Slot(n)) = ShipLengthOf(n);
         computerShipsLeft.at(Slot(n)) = ShipLengthOf(n);
     }
-    fleet.PlaceComputerFleet(random, shared_.ComputerGrid);
+    fleet_.PlaceComputerFleet(random, shared_.ComputerGrid);
 }
 
 void Battle::ShowWindow() {
@@ -97,7 +97,7 @@ void Battle::LBLCella_Click(CellIndex index) {
         PaintCell(index, PaletteColour(PaletteEntry::Miss));
     }
     shared_.PlayerTurn = false;
-    targeting.ComputerTurn();
+    targeting_.ComputerTurn();
 }
 
 void Battle::DamageComputerShip(CellIndex cell) {
@@ -134,7 +134,7 @@ bool Battle::DamagePlayerShip(CellIndex cell) {
         ++playerSunk;
     }
     if (playerSunk == FleetSize) {
-        host_.ShowMessage(ShotsMessage("Mi dispiace, hai perso in ", targeting.computerShots),
+        host_.ShowMessage(ShotsMessage("Mi dispiace, hai perso in ", targeting_.computerShots),
                           "Tutta la tua flotta è stata distrutta");
         ShowEndScreen();
     }

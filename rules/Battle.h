@@ -48,8 +48,8 @@ public:
     void ShowWindow();
 
     [[nodiscard]] const ComputerScreen& Screen() const { return screen_; }
-    [[nodiscard]] const ComputerFleet& Fleet() const { return fleet; }
-    [[nodiscard]] const Targeting& Hunt() const { return targeting; }
+    [[nodiscard]] const ComputerFleet& Fleet() const { return fleet_; }
+    [[nodiscard]] const Targeting& Hunt() const { return targeting_; }
     [[nodiscard]] int PlayerShots() const { return playerShots; }
     [[nodiscard]] int ComputerShipsLeft(int shipNumber) const {
         return computerShipsLeft.at(Slot(shipNumber));
@@ -84,8 +84,8 @@ private:
     ComputerScreen screen_;
     TurnNews news_;
 
-    ComputerFleet fleet;
-    Targeting targeting;
+    ComputerFleet fleet_;
+    Targeting targeting_;
 
     // Battle counters, by ship number 1..5 (slot 0 unused).
     std::array<int, ShipNumberSlots> computerShipsLeft{};

@@ -2,12 +2,12 @@
 
 void ComputerFleet::PlaceComputerFleet(RandomSource& random, Grid& grid) {
     random.Reseed();
-    ship = 0;
-    while (ship < FleetSize) {
+    ship_ = 0;
+    while (ship_ < FleetSize) {
         DrawOrientation(random);
-        startCell = static_cast<CellIndex>(CellFromDraw(random.Next()));
-        length = shipLengths.at(static_cast<std::size_t>(ship));
-        start = SplitCellIndex(startCell);
+        startCell_ = static_cast<CellIndex>(CellFromDraw(random.Next()));
+        length_ = shipLengths.at(static_cast<std::size_t>(ship_));
+        start_ = SplitCellIndex(startCell_);
         placementFailed = true;
         if (vertical) {
             TryPlaceDown();
@@ -22,10 +22,10 @@ void ComputerFleet::PlaceComputerFleet(RandomSource& random, Grid& grid) {
             CheckFleetOverlap();
         }
         if (overlapFound || offBoard) {
-            computerFleet.at(static_cast<std::size_t>(ship)).fill(0);
+            computerFleet.at(static_cast<std::size_t>(ship_)).fill(0);
             continue;
         }
-        ++ship;
+        ++ship_;
     }
     CommitComputerFleet(grid);
 }
@@ -36,27 +36,27 @@ void ComputerFleet::DrawOrientation(RandomSource& random) {
 }
 
 void ComputerFleet::TryPlaceAcross() {
-    const int endCell = startCell + ColumnStep * (length - 1);
-    if (SplitCellIndex(endCell).row != start.row || endCell > LastCell) {
+    const int endCell = startCell_ + ColumnStep * (length_ - 1);
+    if (SplitCellIndex(endCell).row != start_.row || endCell > LastCell) {
         return;
     }
     placementFailed = false;
-    auto& cells = computerFleet.at(static_cast<std::size_t>(ship));
-    for (int k = 0; k < length; ++k) {
-        cells.at(static_cast<std::size_t>(k)) = static_cast<CellIndex>(startCell + ColumnStep * k);
+    auto& cells = computerFleet.at(static_cast<std::size_t>(ship_));
+    for (int k = 0; k < length_; ++k) {
+        cells.at(static_cast<std::size_t>(k)) = static_cast<CellIndex>(startCell_ + ColumnStep * k);
     }
 }
 
 void ComputerFleet::TryPlaceDown() {
-    const int endCell = startCell + length - 1;
+    const int endCell = startCell_ + length_ - 1;
     // Past row 10 the run would carry on at the top of the next column.
-    if (SplitCellIndex(endCell).column != start.column || endCell > LastCell) {
+    if (SplitCellIndex(endCell).column != start_.column || endCell > LastCell) {
         return;
     }
     placementFailed = false;
-    auto& cells = computerFleet.at(static_cast<std::size_t>(ship));
-    for (int k = 0; k < length; ++k) {
-        cells.at(static_cast<std::size_t>(k)) = static_cast<CellIndex>(startCell + RowStep * k);
+    auto& cells = computerFleet.at(static_cast<std::size_t>(ship_));
+    for (int k = 0; k < length_; ++k) {
+        cells.at(static_cast<std::size_t>(k)) = static_cast<CellIndex>(startCell_ + RowStep * k);
     }
 }
 
@@ -64,7 +64,7 @@ void ComputerFleet::CheckFleetOverlap() {
     offBoard = false;
     fleetCells.fill(0);
     std::size_t n = 0;
-    for (int s = 0; s <= ship; ++s) {
+    for (int s = 0; s <= ship_; ++s) {
         for (const CellIndex cell : computerFleet.at(static_cast<std::size_t>(s))) {
             fleetCells.at(n++) = cell;
         }

@@ -38,8 +38,8 @@ private:
     bool offBoard = false;
 
     // The attempt under way.
-    int ship = 0;
-    int length = 0;
-    CellIndex startCell = 0;
-    CellSplit start;
+    int ship_ = 0;
+    int length_ = 0;
+    CellIndex startCell_ = 0;
+    CellSplit start_;
 };

@@ -85,7 +85,7 @@ public:
     [[nodiscard]] bool Collision() const { return collision; }
     [[nodiscard]] CellIndex LastSeenCell() const { return lastCell; }
     [[nodiscard]] const ShipPlacement& PlacedShip(int ship) const { return ShipTable.at(Slot(ship)); }
-    [[nodiscard]] bool BattleStarted() const { return battleStarted; }
+    [[nodiscard]] bool BattleStarted() const { return battleStarted_; }
     // Whether the preview on record was made for this cell, in the orientation chosen now.
     [[nodiscard]] bool PreviewIsFor(CellIndex c) const;
 
@@ -182,5 +182,5 @@ private:
 
     // Set by "Ok": from then on the player's board only receives the
     // computer's shots, and a click on it does nothing.
-    bool battleStarted = false;
+    bool battleStarted_ = false;
 };

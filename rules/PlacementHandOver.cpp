@@ -8,7 +8,7 @@ void Placement::ConfirmFleet() {
 }
 
 void Placement::CMDOk_Click() {
-    battleStarted = true;
+    battleStarted_ = true;
     // From now on the orientation decides nothing.
     view_->ControlChanged(Control::Orientation, 0);
     SetControl(screen_.okEnabled, false, Control::Ok);

@@ -123,7 +123,7 @@ void Placement::CMDannulla_Click() {
 bool Placement::LBLCella_Click() {
     // The battle's marks on this board must stay: the board takes no more
     // placements once the fleet has been handed over.
-    if (battleStarted) {
+    if (battleStarted_) {
         return false;
     }
     const Outcome outcome = CheckPlacementOutcome();

@@ -1,5 +1,7 @@
 // The pictures stored as raw pixels, the splash drawn band by band, and the
 // caption fits remembered from one start to the next.
+// Qt's own test hook: the pixmap cache tells how much it holds.
+#define Q_TEST_QPIXMAPCACHE
 #include "assets/AssetNames.h"
 #include "toolkit/FitMemory.h"
 #include "toolkit/GameLook.h"
@@ -10,7 +12,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,7 +26,24 @@ std::vector<unsigned char> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-TEST(RawPicture, ReadsPpmAndPamAndRefusesAnythingElse) {
+std::string Little(std::uint32_t value, int size) {
+    std::string bytes;
+    for (int k = 0; k < size; ++k) {
+        bytes.push_back(static_cast<char>((value >> (8 * k)) & 0xFFU));
+    }
+    return bytes;
+}
+
+// The headers of a BMP: width, height (negative: top-down), bits a pixel,
+// compression.
+std::string BmpHeader(std::int32_t width, std::int32_t height, int bits = 32, std::uint32_t compression = 0) {
+    return "BM" + Little(0, 4) + Little(0, 4) + Little(54, 4) + Little(40, 4) +
+           Little(static_cast<std::uint32_t>(width), 4) + Little(static_cast<std::uint32_t>(height), 4) +
+           Little(1, 2) + Little(static_cast<std::uint32_t>(bits), 2) + Little(compression, 4) +
+           std::string(20, '\0');
+}
+
+TEST(RawPicture, ReadsItsBmpAndPamAndRefusesAnythingElse) {
     struct Case {
         const char* what;
         std::string header;
@@ -29,24 +51,33 @@ TEST(RawPicture, ReadsPpmAndPamAndRefusesAnythingElse) {
         QSize size; // none: refused
         QImage::Format format;
     };
-    const std::string rgb = "\x10\x20\x30\x40\x50\x60";
+    const std::string bgrx = std::string("\x30\x20\x10\xff\x60\x50\x40\xff", 8);
     const std::string rgba = std::string("\x10\x20\x30\x80", 4);
     const std::string pam = "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
     const std::vector<Case> cases = {
-        {"ppm", "P6\n2 1\n255\n", rgb, {2, 1}, QImage::Format_RGB888},
-        {"ppm, other blanks", "P6 2\t1\r\n255 ", rgb, {2, 1}, QImage::Format_RGB888},
-        {"ppm, more bytes than pixels", "P6\n2 1\n255\n", rgb + "\n\n", {2, 1}, QImage::Format_RGB888},
+        {"bmp", BmpHeader(2, -1), bgrx, {2, 1}, QImage::Format_RGB32},
+        {"bmp, more bytes than pixels", BmpHeader(1, -1), bgrx, {1, 1}, QImage::Format_RGB32},
         {"pam", pam, rgba, {1, 1}, QImage::Format_RGBA8888},
-        {"ppm short of pixels", "P6\n2 1\n255\n", rgb.substr(0, 5), {}, QImage::Format_Invalid},
+        {"pam, other blanks",
+         "P7 WIDTH 1\tHEIGHT 1\r\nDEPTH 4 MAXVAL 255 TUPLTYPE RGB_ALPHA ENDHDR\n",
+         rgba,
+         {1, 1},
+         QImage::Format_RGBA8888},
+        {"bmp short of pixels", BmpHeader(2, -1), bgrx.substr(0, 7), {}, QImage::Format_Invalid},
+        {"bmp stored bottom-up", BmpHeader(2, 1), bgrx, {}, QImage::Format_Invalid},
+        {"24-bit bmp", BmpHeader(2, -1, 24), bgrx, {}, QImage::Format_Invalid},
+        {"compressed bmp", BmpHeader(2, -1, 32, 3), bgrx, {}, QImage::Format_Invalid},
+        {"bmp of no width", BmpHeader(0, -1), bgrx, {}, QImage::Format_Invalid},
+        {"bmp cut in its header", BmpHeader(2, -1).substr(0, 40), "", {}, QImage::Format_Invalid},
         {"pam short of pixels", pam, rgba.substr(0, 3), {}, QImage::Format_Invalid},
-        {"16-bit ppm", "P6\n2 1\n65535\n", rgb + rgb, {}, QImage::Format_Invalid},
-        {"no blank after the header", "P6\n2 1\n255", "", {}, QImage::Format_Invalid},
-        {"no size", "P6\n\n255\n", rgb, {}, QImage::Format_Invalid},
-        {"zero width", "P6\n0 1\n255\n", rgb, {}, QImage::Format_Invalid},
-        {"plain (text) ppm", "P3\n1 1\n255\n", "1 2 3\n", {}, QImage::Format_Invalid},
         {"pam without alpha",
          "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n",
-         rgb,
+         rgba,
+         {},
+         QImage::Format_Invalid},
+        {"16-bit pam",
+         "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 65535\nTUPLTYPE RGB_ALPHA\nENDHDR\n",
+         rgba + rgba,
          {},
          QImage::Format_Invalid},
         {"pam without its end",
@@ -54,6 +85,12 @@ TEST(RawPicture, ReadsPpmAndPamAndRefusesAnythingElse) {
          "",
          {},
          QImage::Format_Invalid},
+        {"pam with no blank after its end",
+         "P7\nWIDTH 1\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR",
+         "",
+         {},
+         QImage::Format_Invalid},
+        {"a PPM", "P6\n1 1\n255\n", "\x10\x20\x30", {}, QImage::Format_Invalid},
         {"empty", "", "", {}, QImage::Format_Invalid},
     };
     for (const Case& c : cases) {
@@ -67,8 +104,8 @@ TEST(RawPicture, ReadsPpmAndPamAndRefusesAnythingElse) {
         EXPECT_EQ(image.format(), c.format) << c.what;
         EXPECT_EQ(image.constBits(), bytes.data() + c.header.size()) << c.what << ": not read in place";
     }
-    const std::vector<unsigned char> ppm = Bytes("P6\n2 1\n255\n" + rgb);
-    EXPECT_EQ(pictures::OverRawPicture(ppm).pixel(1, 0), qRgb(0x40, 0x50, 0x60));
+    const std::vector<unsigned char> bmp = Bytes(BmpHeader(2, -1) + bgrx);
+    EXPECT_EQ(pictures::OverRawPicture(bmp).pixel(1, 0), qRgb(0x40, 0x50, 0x60));
     const std::vector<unsigned char> alpha = Bytes(pam + rgba);
     EXPECT_EQ(pictures::OverRawPicture(alpha).pixelColor(0, 0), QColor(0x10, 0x20, 0x30, 0x80));
 }
@@ -187,6 +224,26 @@ TEST_F(CaptionFits, AFileThatCannotBeWrittenOnlyCostsAMeasurement) {
     look::RememberFitsIn(folder.filePath(QStringLiteral("a file/caption-fits")));
     EXPECT_EQ(look::RememberedFittedFont(bold, caption, narrow).stretch(),
               look::FittedFont(bold, caption, narrow).stretch());
+}
+
+// Buttons that look the same are drawn from one picture in the pixmap cache,
+// whichever widgets they are: a new game's windows add none to it.
+TEST(ButtonPictures, ButtonsThatLookTheSameShareOnePicture) {
+    QPixmapCache::clear();
+    const auto drawNewButton = [] {
+        QWidget window;
+        QPalette black = window.palette(); // as the fleet frame sets its own
+        black.setColor(QPalette::WindowText, Qt::black);
+        window.setPalette(black);
+        QPushButton button(QStringLiteral("Ok"), &window);
+        button.setGeometry(0, 0, 1024, 1024); // 4 MiB: the cache tells its size in MiB
+        static_cast<void>(button.grab());
+        return QPixmapCache::totalUsed();
+    };
+    const int first = drawNewButton();
+    ASSERT_GE(first, 4);
+    EXPECT_EQ(drawNewButton(), first);
+    EXPECT_EQ(drawNewButton(), first);
 }
 
 } // namespace

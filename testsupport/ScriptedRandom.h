@@ -10,7 +10,7 @@
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::uint32_t seed = 1)
-        : fallback(seed) {}
+        : fallback_(seed) {}
     float Next() override {
         ++draws;
         if (!script.empty()) {
@@ -18,7 +18,7 @@ public:
             script.pop_front();
             return value;
         }
-        return std::uniform_real_distribution<float>(0.0F, 0.99999994F)(fallback);
+        return std::uniform_real_distribution<float>(0.0F, 0.99999994F)(fallback_);
     }
     void Reseed() override { ++reseeds; }
 
@@ -27,5 +27,5 @@ public:
     int reseeds = 0;
 
 private:
-    std::mt19937 fallback;
+    std::mt19937 fallback_;
 };

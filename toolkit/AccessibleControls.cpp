@@ -48,9 +48,17 @@ public:
     explicit BoxInterface(ColourBox* box, QAccessible::Role role)
         : QAccessibleWidget(box, role) {}
 
+    // A name or description given to the box comes first; else what its
+    // speech words when asked.
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
-        QString spoken = static_cast<const ColourBox*>(widget())->Spoken(kind);
-        return spoken.isEmpty() ? QAccessibleWidget::text(kind) : spoken;
+        const bool given = (kind == QAccessible::Name && !widget()->accessibleName().isEmpty()) ||
+                           (kind == QAccessible::Description && !widget()->accessibleDescription().isEmpty());
+        if (!given) {
+            if (QString spoken = static_cast<const ColourBox*>(widget())->Spoken(kind); !spoken.isEmpty()) {
+                return spoken;
+            }
+        }
+        return QAccessibleWidget::text(kind);
     }
 
     [[nodiscard]] QAccessible::State state() const override {

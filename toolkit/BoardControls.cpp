@@ -35,7 +35,7 @@ ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view 
 } // namespace
 
 void BoardControls::Build(QWidget* window, CellDescription describe) {
-    describeCell = std::move(describe);
+    describeCell_ = std::move(describe);
     for (int k = 0; k < board::StripCount; ++k) {
         auto* strip = new ColourBox(window);
         strip->setGeometry(twips::ToPixels(board::StripRect(k)));
@@ -71,7 +71,7 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
             if (kind == QAccessible::Name) {
                 return speech::CellName(index);
             }
-            return kind == QAccessible::Description && describeCell ? describeCell(index) : QString();
+            return kind == QAccessible::Description && describeCell_ ? describeCell_(index) : QString();
         });
         LBLCella.at(static_cast<std::size_t>(cell)) = label;
         QObject::connect(label, &IndexedLabel::Step, window, [this](int from, int columnStep, int rowStep) {
@@ -79,7 +79,7 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
         });
         QObject::connect(label, &IndexedLabel::Pressed, window, [this](int index) { FollowPointer(index); });
     }
-    Cover::SetFocusPolicy(*LBLCella.at(static_cast<std::size_t>(focusCell)), Qt::TabFocus);
+    Cover::SetFocusPolicy(*LBLCella.at(static_cast<std::size_t>(focusCell_)), Qt::TabFocus);
 }
 
 void BoardControls::FocusCell(int cell) const {
@@ -96,8 +96,8 @@ void BoardControls::MoveFocusCell(int cell, bool fromKeyboard) const {
         // From now on the focus mark shows, as on Qt's own controls.
         target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     }
-    IndexedLabel* before = LBLCella.at(static_cast<std::size_t>(focusCell));
-    focusCell = cell;
+    IndexedLabel* before = LBLCella.at(static_cast<std::size_t>(focusCell_));
+    focusCell_ = cell;
     target->setFocusPolicy(Qt::TabFocus);
     target->TakeFocus(fromKeyboard);
     if (before != target) {
@@ -110,7 +110,7 @@ void BoardControls::FollowPointer(int cell) const {
     // the focus goes there too, with its mark if the keys had it showing;
     // else the click only moves the board's Tab stop, and the pointer takes
     // the focus from no other control.
-    IndexedLabel* before = LBLCella.at(static_cast<std::size_t>(focusCell));
+    IndexedLabel* before = LBLCella.at(static_cast<std::size_t>(focusCell_));
     if (before->hasFocus()) {
         MoveFocusCell(cell, before->ShowsFocusMark());
         return;
@@ -120,7 +120,7 @@ void BoardControls::FollowPointer(int cell) const {
         return;
     }
     before->setFocusPolicy(Qt::NoFocus);
-    focusCell = cell;
+    focusCell_ = cell;
     target->setFocusPolicy(Qt::TabFocus);
 }
 

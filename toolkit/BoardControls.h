@@ -35,7 +35,7 @@ public:
     // The board is one Tab stop: its focus cell, cell 1 at first, then the
     // cell the keyboard or a click left it on. The arrow keys move the focus
     // cell to the neighbour and stop at the edges.
-    [[nodiscard]] int FocusCellIndex() const { return focusCell; }
+    [[nodiscard]] int FocusCellIndex() const { return focusCell_; }
     // Gives the focus to the cell, which becomes the board's focus cell. When
     // the keyboard is in use in this window (the player has pressed Tab, an
     // arrow or Space on a cell) the cell shows its focus mark and the focus
@@ -43,13 +43,13 @@ public:
     // preview stays under the pointer.
     void FocusCell(int cell) const;
     // The focus to the board's focus cell.
-    void FocusBoard() const { FocusCell(focusCell); }
+    void FocusBoard() const { FocusCell(focusCell_); }
 
 private:
     void MoveFocusCell(int cell, bool fromKeyboard) const;
     void FollowPointer(int cell) const;
     void StepFocus(int from, int columnStep, int rowStep) const;
 
-    CellDescription describeCell;
-    mutable int focusCell = FirstCell;
+    CellDescription describeCell_;
+    mutable int focusCell_ = FirstCell;
 };

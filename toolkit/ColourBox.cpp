@@ -135,6 +135,12 @@ void ColourBox::SetGreyCaption(bool grey) {
     update();
 }
 
+ColourBox::Speech ColourBox::NameOnly(std::function<QString()> name) {
+    return [name = std::move(name)](QAccessible::Text kind) {
+        return kind == QAccessible::Name ? name() : QString();
+    };
+}
+
 QString ColourBox::Spoken(QAccessible::Text kind) const {
     if (kind == QAccessible::Description && !news_.isEmpty()) {
         return news_;

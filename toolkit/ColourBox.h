@@ -56,10 +56,13 @@ public:
 
     // What a screen reader hears of the box, worked out each time one asks
     // instead of kept in every box from the start: the text of the kind asked
-    // for (its name, its description), or empty to leave that kind to the
-    // box's accessible name and description. Set once, as the box is built.
+    // for (its name, its description), or empty for none. A name or
+    // description given to the box (setAccessibleName, setAccessibleDescription)
+    // comes before it. Set once, as the box is built.
     using Speech = std::function<QString(QAccessible::Text)>;
     void SetSpeech(Speech speech) { speech_ = std::move(speech); }
+    // A speech that tells only the box's name, worded when asked.
+    static Speech NameOnly(std::function<QString()> name);
     [[nodiscard]] QString Spoken(QAccessible::Text kind) const;
     // What the box tells may have changed: a screen reader that listens
     // learns the new description, once, when it did change, without saying

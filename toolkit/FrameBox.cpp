@@ -1,16 +1,19 @@
 #include "toolkit/FrameBox.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 FrameBox::FrameBox(const QString& caption, QWidget* parent)
     : QWidget(parent)
-    , caption_(caption) {
-    setAccessibleName(caption.trimmed());
-}
+    , caption_(caption) {}
 
 void FrameBox::SetCaption(const QString& caption) {
     caption_ = caption;
-    setAccessibleName(caption.trimmed());
+    // A screen reader hears the caption as the frame's name (AccessibleControls.cpp).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     update();
 }
 

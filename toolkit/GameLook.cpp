@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QFontMetrics>
+#include <QIconEngine>
 #include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
@@ -15,9 +16,78 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace look {
 namespace {
+
+// Fusion keeps the pictures of its push buttons in Qt's pixmap cache, under
+// a key made of the button's state, size and palette, the palette by its
+// cache key, which is new for every widget's palette. The buttons of every
+// new game's windows made new pictures under new keys: the pictures go when
+// the cache is full, but their keys stay in it, and a process that plays
+// game after game grew without end. The palettes are taken by their colours
+// instead: buttons that look the same are drawn under the same keys.
+class SharedPalettes {
+public:
+    // The palette kept for these colours, in the same colour group.
+    [[nodiscard]] QPalette For(const QPalette& palette) const {
+        auto kept = std::find(kept_.begin(), kept_.end(), palette);
+        if (kept == kept_.end()) {
+            if (kept_.size() == MostKept) {
+                return palette; // never reached by the game's few palettes
+            }
+            kept = kept_.insert(kept_.end(), palette);
+        }
+        QPalette shared = *kept;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
+private:
+    static constexpr std::size_t MostKept = 16;
+    mutable std::vector<QPalette> kept_;
+};
+
+// An icon fetched when it is first drawn or asked about.
+class LaterIcon final : public QIconEngine {
+public:
+    explicit LaterIcon(std::function<QIcon()> fetch)
+        : fetch_(std::move(fetch)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return fetch_ == nullptr && icon_.isNull(); }
+    [[nodiscard]] QString key() const override { return QStringLiteral("LaterIcon"); }
+    [[nodiscard]] QIconEngine* clone() const override { return new LaterIcon(*this); }
+
+private:
+    QIcon& Icon() {
+        if (fetch_) {
+            icon_ = fetch_();
+            fetch_ = nullptr;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> fetch_;
+    QIcon icon_;
+};
 
 // Fusion with the classic 13 px option indicator. Fusion's own is 14 px, but
 // the options were laid out for 13: the shortest are 13 px tall and lost the
@@ -28,12 +98,42 @@ public:
     explicit GameStyle(QStyle* base)
         : QProxyStyle(base) {}
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == PE_PanelButtonCommand && button != nullptr) {
+            QStyleOptionButton shared = *button;
+            shared.palette = palettes.For(button->palette);
+            QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // Every menu bar gets the icon of its extension button, which it shows
+    // only when its menus do not fit; reading that icon's files asks every
+    // image plugin installed whether it knows them, which loads them all at
+    // start-up. The game's menus always fit: the icon is read if it is ever
+    // drawn.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+            return QIcon(new LaterIcon([style = QPointer<const QStyle>(baseStyle()), icon] {
+                return style ? style->standardIcon(icon) : QIcon();
+            }));
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) {
             return 13;
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+
+private:
+    SharedPalettes palettes;
 };
 
 QString& PreferredFamily() {

@@ -1,5 +1,6 @@
 #include "toolkit/RawPicture.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace pictures {
@@ -64,13 +65,32 @@ QImage Over(std::span<const unsigned char> pixels, int width, int height, int de
     return {pixels.data(), width, height, static_cast<qsizetype>(bytesPerLine), format};
 }
 
-QImage OverPpm(Header& header) {
-    const int width = header.Number();
-    const int height = header.Number();
-    if (header.Number() != 255) {
+// Little-endian fields of a BMP's headers.
+std::uint32_t Word32(std::span<const unsigned char> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8U |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16U |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24U;
+}
+
+std::uint16_t Word16(std::span<const unsigned char> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8U);
+}
+
+// The file header (14 bytes) and at least a BITMAPINFOHEADER (40): 32 bits
+// a pixel, no compression, a negative height (the rows top-down).
+QImage OverBmp(std::span<const unsigned char> bytes) {
+    constexpr std::size_t headers = 14 + 40;
+    if (bytes.size() < headers || Word32(bytes, 14) < 40 || Word16(bytes, 28) != 32 ||
+        Word32(bytes, 30) != 0) {
         return {};
     }
-    return Over(header.Pixels(), width, height, 3, QImage::Format_RGB888);
+    const std::uint32_t offset = Word32(bytes, 10);
+    const auto width = static_cast<std::int32_t>(Word32(bytes, 18));
+    const auto height = static_cast<std::int32_t>(Word32(bytes, 22));
+    if (offset < headers || offset > bytes.size() || height >= 0 || height < -65535 || width > 65535) {
+        return {};
+    }
+    return Over(bytes.subspan(offset), width, -height, 4, QImage::Format_RGB32);
 }
 
 QImage OverPam(Header& header) {
@@ -103,12 +123,11 @@ QImage OverPam(Header& header) {
 } // namespace
 
 QImage OverRawPicture(std::span<const unsigned char> bytes) {
-    Header header(bytes);
-    const std::string_view magic = header.Token();
-    if (magic == "P6") {
-        return OverPpm(header);
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
+        return OverBmp(bytes);
     }
-    if (magic == "P7") {
+    Header header(bytes);
+    if (header.Token() == "P7") {
         return OverPam(header);
     }
     return {};

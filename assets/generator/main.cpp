@@ -36,9 +36,17 @@ bool saveBothSizes(const QDir& folder, const QString& name, const std::function<
     return ok;
 }
 
+// Little-endian fields of a BMP header.
+void put(QByteArray& bytes, quint32 value, int size) {
+    for (int k = 0; k < size; ++k) {
+        bytes.append(static_cast<char>((value >> (8 * k)) & 0xFFU));
+    }
+}
+
 // The splash as the player sees it: the harbour photograph as it came out of its JPEG at quality 90 (the
 // picture the game has always shown, its compression included), cut to the 521 x 409 pixels of the box
-// that shows it, in raw 24-bit pixels (a binary PPM) that the game draws straight from its own data.
+// that shows it, in raw pixels the game draws straight from its own data: a BMP of 32-bit pixels stored
+// top-down, whose bytes are those of an RGB32 image.
 bool saveSplash(const QDir& folder) {
     QByteArray compressed;
     QBuffer buffer(&compressed);
@@ -47,8 +55,35 @@ bool saveSplash(const QDir& folder) {
         std::fprintf(stderr, "make_assets: could not compress the splash\n");
         return false;
     }
-    const QImage shown = QImage::fromData(compressed, "JPG").copy(0, 0, 521, 409);
-    return save(shown.convertToFormat(QImage::Format_RGB888), folder, "splash.ppm", "PPM");
+    const QImage shown =
+        QImage::fromData(compressed, "JPG").copy(0, 0, 521, 409).convertToFormat(QImage::Format_RGB32);
+    const auto pixels = static_cast<quint32>(shown.width() * shown.height() * 4);
+    QByteArray bmp("BM");
+    put(bmp, 14 + 40 + pixels, 4); // file size
+    put(bmp, 0, 4);
+    put(bmp, 14 + 40, 4); // where the pixels start
+    put(bmp, 40, 4);      // BITMAPINFOHEADER
+    put(bmp, static_cast<quint32>(shown.width()), 4);
+    put(bmp, static_cast<quint32>(-shown.height()), 4); // negative: top-down
+    put(bmp, 1, 2);                                     // planes
+    put(bmp, 32, 2);                                    // bits a pixel
+    put(bmp, 0, 4);                                     // no compression
+    put(bmp, pixels, 4);
+    put(bmp, 3780, 4); // 96 dpi
+    put(bmp, 3780, 4);
+    put(bmp, 0, 4);
+    put(bmp, 0, 4);
+    for (int y = 0; y < shown.height(); ++y) {
+        bmp.append(reinterpret_cast<const char*>(shown.constScanLine(y)), qsizetype{shown.width()} * 4);
+    }
+    const QString path = folder.filePath(QStringLiteral("splash.bmp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bmp) != bmp.size()) {
+        std::fprintf(stderr, "make_assets: could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s (%d x %d)\n", qPrintable(path), shown.width(), shown.height());
+    return true;
 }
 
 // A window icon as the window shows it: raw 32-bit pixels with alpha, a PAM of TUPLTYPE RGB_ALPHA.

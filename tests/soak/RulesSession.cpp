@@ -7,19 +7,19 @@ RulesSession::RulesSession(std::uint32_t gameSeed)
 // has just arrived: the windows' cells report the arrival first.
 void RulesSession::ClickPlayerCell(CellIndex cell) {
     playerClicks_.push_back(cell);
-    game.Player().PointAt(cell);
-    game.Player().Activate(cell);
+    game_.Player().PointAt(cell);
+    game_.Player().Activate(cell);
 }
 
 void RulesSession::ClickComputerCell(CellIndex cell) {
     computerClicks_.push_back(cell);
-    game.Computer()->PointAt(cell);
-    game.Computer()->FireAt(cell);
+    game_.Computer()->PointAt(cell);
+    game_.Computer()->FireAt(cell);
 }
 
 void RulesSession::PickShipToMove(int ship) {
     picks_.push_back(ship);
-    game.Player().PickShipToMove(ship);
+    game_.Player().PickShipToMove(ship);
 }
 
 Colour RulesSession::PlayerCellColour(CellIndex cell) const {
@@ -40,11 +40,11 @@ bool RulesSession::PlayerMarkerShown(int shipNumber) const {
 }
 
 Colour RulesSession::ComputerCellColour(CellIndex cell) const {
-    return game.Computer()->Screen().cellColour.at(static_cast<std::size_t>(cell));
+    return game_.Computer()->Screen().cellColour.at(static_cast<std::size_t>(cell));
 }
 
 bool RulesSession::ComputerMarkerShown(int shipNumber) const {
-    return game.Computer()->Screen().sunkMarker.at(static_cast<std::size_t>(shipNumber));
+    return game_.Computer()->Screen().sunkMarker.at(static_cast<std::size_t>(shipNumber));
 }
 
 void RulesSession::ForgetClicks() {

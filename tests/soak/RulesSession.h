@@ -20,14 +20,14 @@ public:
     void ClickComputerCell(CellIndex cell);
     void PickShipToMove(int ship);
 
-    [[nodiscard]] Placement& Player() { return game.Player(); }
-    [[nodiscard]] Battle* BattleRules() { return game.Computer(); }
+    [[nodiscard]] Placement& Player() { return game_.Player(); }
+    [[nodiscard]] Battle* BattleRules() { return game_.Computer(); }
     [[nodiscard]] int Ends() const { return host_.ends; }
 
     // ShownGame: read off the rules' own screens.
-    [[nodiscard]] const Module1& Shared() const override { return game.Shared(); }
-    [[nodiscard]] const Placement& Player() const override { return game.Player(); }
-    [[nodiscard]] const Battle* Computer() const override { return game.Computer(); }
+    [[nodiscard]] const Module1& Shared() const override { return game_.Shared(); }
+    [[nodiscard]] const Placement& Player() const override { return game_.Player(); }
+    [[nodiscard]] const Battle* Computer() const override { return game_.Computer(); }
     [[nodiscard]] std::size_t MessageCount() const override { return host_.shown.size(); }
     [[nodiscard]] Message MessageAt(std::size_t k) const override { return host_.shown.at(k); }
     [[nodiscard]] Colour PlayerCellColour(CellIndex cell) const override;
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] Colour ComputerCellColour(CellIndex cell) const override;
     [[nodiscard]] bool ComputerMarkerShown(int shipNumber) const override;
     [[nodiscard]] bool ComputerWindowShown() const override {
-        return game.Computer()->Screen().windowVisible;
+        return game_.Computer()->Screen().windowVisible;
     }
     [[nodiscard]] const std::vector<CellIndex>& PlayerCellClicks() const override { return playerClicks_; }
     [[nodiscard]] const std::vector<CellIndex>& ComputerCellClicks() const override {
@@ -52,10 +52,10 @@ public:
     CountingRandom random;
 
 private:
-    [[nodiscard]] const PlayerScreen& Screen() const { return game.Player().Screen(); }
+    [[nodiscard]] const PlayerScreen& Screen() const { return game_.Player().Screen(); }
 
     RecordingHost host_;
-    Game game{random, host_};
+    Game game_{random, host_};
     std::vector<CellIndex> playerClicks_;
     std::vector<CellIndex> computerClicks_;
     std::vector<int> picks_;

@@ -58,8 +58,33 @@ std::string Field(std::string text) {
     return text;
 }
 
+// This process's resident memory now, in KiB, and the anonymous part of it
+// (what the process itself allocated; the rest are pages of files, such as
+// the libraries, which the system may take back and give again); zero if it
+// cannot be read.
+struct Resident {
+    long all = 0;
+    long anonymous = 0;
+};
+
+Resident ResidentKiB() {
+    long pages = 0;
+    long resident = 0;
+    long fromFiles = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return {};
+    }
+    const bool read = std::fscanf(statm, "%ld %ld %ld", &pages, &resident, &fromFiles) == 3;
+    std::fclose(statm);
+    const long kib = sysconf(_SC_PAGESIZE) / 1024;
+    return read ? Resident{resident * kib, (resident - fromFiles) * kib} : Resident{};
+}
+
 // A worker: plays its seeds and reports every game on the pipe, one line
-// each, so that the games before a crash are still counted.
+// each, so that the games before a crash are still counted; and its resident
+// memory after its first game and after its last, so that a growth from game
+// to game shows.
 int RunWorker(const Options& options, std::uint32_t first, long games, int report) {
     PrepareOffscreenPlatform();
     int argc = 1;
@@ -93,6 +118,10 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
             std::fprintf(out, "F\t%u\t%d\t%s\t%s\n", game.seed, game.failure->event,
                          Field(game.failure->eventDescription).c_str(), Field(game.failure->rule).c_str());
         }
+        if (k == 0 || k == games - 1) {
+            const Resident now = ResidentKiB();
+            std::fprintf(out, "M\t%d\t%ld\t%ld\n", k == 0 ? 0 : 1, now.all, now.anonymous);
+        }
         std::fflush(out);
     }
     std::fclose(out);
@@ -110,6 +139,10 @@ struct Totals {
     std::vector<std::string> failures;
     long long slowestNs = 0;
     std::string slowest;
+    // Resident memory of the workers after their first game and after their
+    // last, in KiB, all of it and its anonymous part: the largest of each.
+    std::array<long, 2> residentKiB{};
+    std::array<long, 2> anonymousKiB{};
 };
 
 void Take(const std::string& line, Totals& totals) {
@@ -133,6 +166,10 @@ void Take(const std::string& line, Totals& totals) {
             totals.slowestNs = ns;
             totals.slowest = "seed " + fields.at(1) + ", event " + fields.at(5) + ": " + fields.at(6);
         }
+    } else if (fields.at(0) == "M" && fields.size() == 4) {
+        const std::size_t when = fields.at(1) == "0" ? 0 : 1;
+        totals.residentKiB.at(when) = std::max(totals.residentKiB.at(when), std::stol(fields.at(2)));
+        totals.anonymousKiB.at(when) = std::max(totals.anonymousKiB.at(when), std::stol(fields.at(3)));
     } else if (fields.at(0) == "F" && fields.size() == 5) {
         totals.failures.push_back("seed " + fields.at(1) + ", event " + fields.at(2) + " (" + fields.at(3) +
                                   "): " + fields.at(4));
@@ -258,6 +295,14 @@ int main(int argc, char** argv) {
     }
     std::printf("slowest event:      %.2f ms, %s\n", static_cast<double>(totals.slowestNs) / 1e6,
                 totals.slowest.c_str());
+    const auto mib = [](long kib) {
+        return static_cast<double>(kib) / 1024.0;
+    };
+    std::printf(
+        "resident memory:    %.1f MiB after the first game, %.1f MiB after the last (largest worker)\n",
+        mib(totals.residentKiB.at(0)), mib(totals.residentKiB.at(1)));
+    std::printf("  of it anonymous:  %.1f MiB after the first game, %.1f MiB after the last\n",
+                mib(totals.anonymousKiB.at(0)), mib(totals.anonymousKiB.at(1)));
     for (const std::string& crash : crashes) {
         std::printf("crash:              %s (its report is above)\n", crash.c_str());
     }
