@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
 
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.evoduru.DivarEvoduru"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
     look::Apply();
     // The captions' fits measured as the game was built: a start only checks
     // them with the fonts it finds.

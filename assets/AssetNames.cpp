@@ -15,13 +15,7 @@ EVODURU_RAW_PICTURE(evoduru_computer_icon_32);
 
 namespace assets {
 
-namespace {
-
-bool isShipNumber(int shipNumber) {
-    return shipNumber >= firstShipNumber && shipNumber <= lastShipNumber;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::span<const unsigned char> splashBmp() {
     return {evoduru_splash, static_cast<std::size_t>(evoduru_splash_size)};
@@ -47,18 +41,14 @@ std::span<const unsigned char> computerIconPam(int size) {
     return {};
 }
 
-QString shipPicture(int shipNumber) {
-    if (!isShipNumber(shipNumber)) {
-        return {};
-    }
-    return QStringLiteral(":/assets/ship%1.bmp").arg(shipNumber);
+QString shipPicture(std::string_view name) {
+    return QStringLiteral(":/assets/%1.bmp")
+        .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-QString shipPicture2x(int shipNumber) {
-    if (!isShipNumber(shipNumber)) {
-        return {};
-    }
-    return QStringLiteral(":/assets/ship%1@2x.png").arg(shipNumber);
+QString shipPicture2x(std::string_view name) {
+    return QStringLiteral(":/assets/%1@2x.png")
+        .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 } // namespace assets

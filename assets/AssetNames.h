@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <span>
+#include <string_view>
 
 // Resource paths of the game's pictures, so the windows never spell them out.
 namespace assets {
@@ -18,12 +19,10 @@ std::span<const unsigned char> splashBmp();
 std::span<const unsigned char> playerIconPam(int size);
 std::span<const unsigned char> computerIconPam(int size);
 
-inline constexpr int firstShipNumber = 1;
-inline constexpr int lastShipNumber = 5;
-
-// Side view of ship 1 (submarine) to 5 (aircraft carrier), 51 x 25 px; empty for any other number.
-QString shipPicture(int shipNumber);
-// The same ship drawn at twice the size (102 x 50 px) for high-DPI screens; empty for any other number.
-QString shipPicture2x(int shipNumber);
+// A ship's side view by the name the fleet's catalogue gives it ("ship3"),
+// 51 x 25 px, and the same ship drawn at twice the size (102 x 50 px) for
+// high-DPI screens.
+QString shipPicture(std::string_view name);
+QString shipPicture2x(std::string_view name);
 
 } // namespace assets

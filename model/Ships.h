@@ -11,17 +11,18 @@ struct ShipInfo {
     std::string_view optionCaption;
     std::string_view menuCaption; // the carrier's menu item has no hyphen
     int length;
-    bool feminine; // "Fregata affondata", "Sottomarino affondato"
+    bool feminine;            // "Fregata affondata", "Sottomarino affondato"
+    std::string_view picture; // its side view among the game's pictures (assets/)
 };
 
 inline constexpr int FleetSize = 5;
 
 inline constexpr std::array<ShipInfo, FleetSize> Ships = {{
-    {"Sottomarino", "Sottomarino", 2, false},
-    {"Motoscafo", "Motoscafo", 3, false},
-    {"CacciaTorpediniere", "CacciaTorpediniere", 3, false},
-    {"Fregata", "Fregata", 4, true},
-    {"Porta-Aerei", "PortaAerei", 5, true},
+    {"Sottomarino", "Sottomarino", 2, false, "ship1"},
+    {"Motoscafo", "Motoscafo", 3, false, "ship2"},
+    {"CacciaTorpediniere", "CacciaTorpediniere", 3, false, "ship3"},
+    {"Fregata", "Fregata", 4, true, "ship4"},
+    {"Porta-Aerei", "PortaAerei", 5, true, "ship5"},
 }};
 
 // Everything else about the fleet follows from the catalogue.

@@ -2,6 +2,7 @@
 // buttons with their state and a press action, the options as radio buttons,
 // hidden and covered controls not showing, and the announcements of a turn.
 #include "GameFixture.h"
+#include "testsupport/Cells.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
@@ -189,7 +190,7 @@ public:
     // The value of each description change: its text, or "(no text)".
     std::vector<QString> descriptions;
 
-public slots:
+private slots:
     void Heard(const QDBusMessage& message) {
         const QList<QVariant> arguments = message.arguments();
         if (arguments.size() < 4 || arguments.at(0).toString() != QStringLiteral("accessible-description")) {
@@ -200,7 +201,7 @@ public slots:
                                                                     : QStringLiteral("(no text)"));
     }
 
-private:
+private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
     QDBusConnection bus{QString()};
 };
 
@@ -232,10 +233,7 @@ TEST_F(ScreenReader, DropsAndTurnsReachTheBusWithTheirText) {
     StartBattle();
     Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
-    int water = FirstCell;
-    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
-        ++water;
-    }
+    const int water = CellsWith(Shared().ComputerGrid, false).front();
     random.script = {0.0F}; // the computer's search hits cell 1
     computer.Board().FocusCell(water);
     QTest::keyClick(computer.Board().LBLCella.at(static_cast<std::size_t>(water)), Qt::Key_Space);
@@ -265,10 +263,7 @@ TEST_F(ScreenReader, TheTurnIsToldOnce) {
     StartBattle();
     Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
-    int water = FirstCell;
-    while (Shared().ComputerGrid.at(static_cast<std::size_t>(water)).shipNumber != 0) {
-        ++water;
-    }
+    const int water = CellsWith(Shared().ComputerGrid, false).front();
     shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
     random.script = {0.0F}; // the computer's search hits cell 1
     computer.Board().FocusCell(water);

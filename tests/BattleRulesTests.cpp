@@ -81,13 +81,10 @@ TEST_F(BattleRules, ASinkingShotShowsItsMarkerBeforeTheComputerReplies) {
 // The computer's reply that sinks a ship ends its hunt there: the status
 // shows the ship sunk, and the next reply searches the board again.
 TEST_F(BattleRules, TheComputerSinkingAShipEndsItsHunt) {
-    const auto searchDraw = [](int cell) {
-        return (static_cast<float>(cell) - 0.5F) / 99.0F;
-    };
     const std::vector<int> water = ComputerCells(false);
     // The submarine lies on 1 and 11: a search hit on 1, then a probe of its
     // first free neighbour, 11 on its right.
-    random.script = {searchDraw(1), 0.0F};
+    random.script = {DrawFor(1), 0.0F};
     Fire(water.at(0));
     ASSERT_EQ(Computer().Hunt().lastHit, 1);
     Fire(water.at(1));
@@ -99,7 +96,7 @@ TEST_F(BattleRules, TheComputerSinkingAShipEndsItsHunt) {
     EXPECT_EQ(Computer().Hunt().lastHit, 0) << "the sink ends the hunt";
     EXPECT_FALSE(Computer().Hunt().probeNeighbours);
     EXPECT_EQ(Computer().Hunt().direction, Targeting::None);
-    random.script = {searchDraw(50)};
+    random.script = {DrawFor(50)};
     Fire(water.at(2));
     EXPECT_EQ(Computer().LastTurn().reply, 50) << "a search, not a probe around 1";
 }

@@ -2,6 +2,7 @@
 // window, the computer answers every shot at once, and the game ends in
 // victory or defeat.
 #include "GameFixture.h"
+#include "testsupport/Cells.h"
 #include "toolkit/ColourBox.h"
 
 #include <QAction>
@@ -22,20 +23,11 @@ protected:
         StartBattle();
     }
     Form2& Computer() { return TheForm2(); }
-    std::vector<int> ComputerCells(bool ships) {
-        std::vector<int> cells;
-        for (int cell = 1; cell <= 100; ++cell) {
-            if ((Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) == ships) {
-                cells.push_back(cell);
-            }
-        }
-        return cells;
-    }
+    std::vector<int> ComputerCells(bool ships) const { return CellsWith(Shared().ComputerGrid, ships); }
     int PlayerCellsFiredAt() const {
         return static_cast<int>(std::count_if(Shared().PlayerGrid.begin(), Shared().PlayerGrid.end(),
                                               [](const GridCell& cell) { return cell.shot; }));
     }
-    static float SearchDraw(int cell) { return (static_cast<float>(cell) - 0.5F) / 99.0F; }
 };
 
 TEST_F(Battle, OkHandsTheFleetOverToTheBattle) {
@@ -57,18 +49,18 @@ TEST_F(Battle, OkHandsTheFleetOverToTheBattle) {
     EXPECT_EQ(Shared().PlayerGrid.at(49).shipNumber, 5);
     for (int n = 1; n <= 5; ++n) {
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
-            EXPECT_EQ(form1->StatusSquare(n, k).BackColour(), Rgb(53, 130, 0));
+            EXPECT_EQ(form1->StatusSquare(n, k).BackColour(), PaletteColour(PaletteEntry::FleetStatus));
         }
     }
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(form1->Board().TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(),
-                  Rgb(255, 255, 255));
+                  PaletteColour(PaletteEntry::Header));
         EXPECT_EQ(form1->Board().TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(),
-                  Rgb(255, 255, 255));
+                  PaletteColour(PaletteEntry::Header));
     }
     // The player window's headers no longer follow the pointer.
     MoveTo(77);
-    EXPECT_EQ(form1->Board().TXTIdeRiga.at(6)->BackColour(), Rgb(255, 255, 255));
+    EXPECT_EQ(form1->Board().TXTIdeRiga.at(6)->BackColour(), PaletteColour(PaletteEntry::Header));
     // The computer's own layout is never shown.
     for (int cell = 1; cell <= 100; ++cell) {
         ASSERT_EQ(ComputerCellColour(cell), ButtonFaceColour);
@@ -79,19 +71,20 @@ TEST_F(Battle, EveryShotIsAnsweredByOneComputerShot) {
     const int water = ComputerCells(false).front();
     const int ship = ComputerCells(true).front();
     FireAt(water);
-    EXPECT_EQ(ComputerCellColour(water), Rgb(128, 128, 255));
+    EXPECT_EQ(ComputerCellColour(water), PaletteColour(PaletteEntry::Miss));
     EXPECT_EQ(PlayerCellsFiredAt(), 1);
     FireAt(ship);
-    EXPECT_EQ(ComputerCellColour(ship), Rgb(255, 0, 0));
+    EXPECT_EQ(ComputerCellColour(ship), PaletteColour(PaletteEntry::Red));
     EXPECT_EQ(PlayerCellsFiredAt(), 2);
     EXPECT_EQ(Computer().Rules().Hunt().computerShots, 2);
     EXPECT_TRUE(Shared().PlayerTurn);
     // Each computer shot is painted on the player's board.
     for (int cell = 1; cell <= 100; ++cell) {
         const GridCell& c = Shared().PlayerGrid.at(static_cast<std::size_t>(cell));
-        const Colour expected = !c.shot
-                                    ? (c.shipNumber != 0 ? PaletteColour(c.shipNumber - 1) : ButtonFaceColour)
-                                    : (c.shipNumber != 0 ? Rgb(255, 0, 0) : Rgb(128, 128, 255));
+        const Colour expected =
+            !c.shot
+                ? (c.shipNumber != 0 ? PaletteColour(c.shipNumber - 1) : ButtonFaceColour)
+                : (c.shipNumber != 0 ? PaletteColour(PaletteEntry::Red) : PaletteColour(PaletteEntry::Miss));
         EXPECT_EQ(CellColour(cell), expected) << cell;
     }
     EXPECT_TRUE(host.shown.empty());
@@ -120,14 +113,14 @@ TEST_F(Battle, ComputerHitsRedTheSquaresFromLeftToRightAndSinks) {
     const std::vector<int> water = ComputerCells(false);
     random.script = {0.0F};
     FireAt(water.at(0));
-    EXPECT_EQ(CellColour(1), Rgb(255, 0, 0));
-    EXPECT_EQ(form1->StatusSquare(1, 2).BackColour(), Rgb(255, 0, 0));
-    EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), Rgb(53, 130, 0));
+    EXPECT_EQ(CellColour(1), PaletteColour(PaletteEntry::Red));
+    EXPECT_EQ(form1->StatusSquare(1, 2).BackColour(), PaletteColour(PaletteEntry::Red));
+    EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), PaletteColour(PaletteEntry::FleetStatus));
     EXPECT_EQ(Computer().Rules().Hunt().lastHit, 1);
     EXPECT_FALSE(form1->SunkMarker(0).isVisible());
     random.script = {0.0F}; // right of 1: 11
     FireAt(water.at(1));
-    EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(form1->StatusSquare(1, 1).BackColour(), PaletteColour(PaletteEntry::Red));
     EXPECT_TRUE(form1->SunkMarker(0).isVisible());
     EXPECT_EQ(Computer().Rules().PlayerSunk(), 1);
     EXPECT_EQ(Computer().Rules().Hunt().lastHit, 0);
@@ -182,7 +175,7 @@ TEST_F(Battle, LosingTheFleetEndsTheGameInDefeat) {
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(form1->SunkMarker(n - 1).isHidden());
         for (int k = 1; k <= ShipLengthOf(n); ++k) {
-            EXPECT_EQ(form1->StatusSquare(n, k).BackColour(), Rgb(255, 0, 0));
+            EXPECT_EQ(form1->StatusSquare(n, k).BackColour(), PaletteColour(PaletteEntry::Red));
         }
     }
     EXPECT_FALSE(Computer().isVisible());
@@ -228,12 +221,12 @@ TEST_F(Battle, ComputerHeadersFollowThePointer) {
     const BoardControls& board = Computer().Board();
     MoveOnto(*board.LBLCella.at(12));
     MoveOnto(*board.LBLCella.at(13));
-    const Colour highlight = Rgb(192, 192, 255);
+    const Colour highlight = PaletteColour(PaletteEntry::HeaderHighlight);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(board.TXTIdendificatore.at(static_cast<std::size_t>(k))->BackColour(),
-                  k == 1 ? highlight : Rgb(255, 255, 255));
+                  k == 1 ? highlight : PaletteColour(PaletteEntry::Header));
         EXPECT_EQ(board.TXTIdeRiga.at(static_cast<std::size_t>(k))->BackColour(),
-                  k == 2 ? highlight : Rgb(255, 255, 255));
+                  k == 2 ? highlight : PaletteColour(PaletteEntry::Header));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "rules/ComputerFleet.h"
+#include "testsupport/Cells.h"
 #include "testsupport/ScriptedRandom.h"
 
 #include <algorithm>
@@ -58,19 +59,16 @@ TEST(ComputerFleet, EveryLayoutIsAValidFleet) {
 // past cell 100 and a down ship that would run past row 10 are both redrawn.
 TEST(ComputerFleet, RefusedAttemptsAreDrawnAgain) {
     ScriptedRandom random;
-    const auto startDraw = [](int cell) {
-        return (static_cast<float>(cell) - 0.5F) / 99.0F;
-    };
     random.script = {
-        0.5F, startDraw(10), // ship 0 down from 10: its end, 11, is in the next column
-        0.5F, startDraw(9),  // ship 0 down from 9: 9, 10
-        0.9F, startDraw(91), // ship 1 across from 91: ends at 111
-        0.9F, startDraw(9),  // ship 1 across from 9: overlaps ship 0
-        0.9F, startDraw(1),  // ship 1 across: 1, 11, 21
-        0.5F, startDraw(2),  // ship 2 down: 2, 3, 4
-        0.9F, startDraw(61), // ship 3 across: 61, 71, 81, 91
-        0.9F, startDraw(90), // ship 4 across from 90: off the board
-        0.5F, startDraw(95), // ship 4 down from 95: 95..99 (may touch, never share)
+        0.5F, DrawFor(10), // ship 0 down from 10: its end, 11, is in the next column
+        0.5F, DrawFor(9),  // ship 0 down from 9: 9, 10
+        0.9F, DrawFor(91), // ship 1 across from 91: ends at 111
+        0.9F, DrawFor(9),  // ship 1 across from 9: overlaps ship 0
+        0.9F, DrawFor(1),  // ship 1 across: 1, 11, 21
+        0.5F, DrawFor(2),  // ship 2 down: 2, 3, 4
+        0.9F, DrawFor(61), // ship 3 across: 61, 71, 81, 91
+        0.9F, DrawFor(90), // ship 4 across from 90: off the board
+        0.5F, DrawFor(95), // ship 4 down from 95: 95..99 (may touch, never share)
     };
     Grid grid{};
     ComputerFleet fleet;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Game.h"
+#include "testsupport/Cells.h"
 #include "testsupport/RecordingHost.h"
 #include "testsupport/ScriptedRandom.h"
 
@@ -51,15 +52,7 @@ protected:
         PlaceStandardFleet();
         Player().ConfirmFleet();
     }
-    std::vector<int> ComputerCells(bool ships) {
-        std::vector<int> cells;
-        for (int cell = FirstCell; cell <= LastCell; ++cell) {
-            if ((Shared().ComputerGrid.at(static_cast<std::size_t>(cell)).shipNumber != 0) == ships) {
-                cells.push_back(cell);
-            }
-        }
-        return cells;
-    }
+    std::vector<int> ComputerCells(bool ships) { return CellsWith(Shared().ComputerGrid, ships); }
     [[nodiscard]] Colour Palette(int entry) { return Shared().PaletteColour(entry); }
 
     ScriptedRandom random{12345};

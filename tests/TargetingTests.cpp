@@ -1,4 +1,5 @@
 #include "rules/Targeting.h"
+#include "testsupport/Cells.h"
 #include "testsupport/ScriptedRandom.h"
 
 #include <cmath>
@@ -70,7 +71,6 @@ protected:
         EXPECT_TRUE(IsOnBoard(cell));
         return cell;
     }
-    static float SearchDraw(int cell) { return (static_cast<float>(cell) - 0.5F) / 99.0F; }
 
     Module1 shared;
     ScriptedRandom random;
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(TargetingTest, SearchDrawsCellsOneToNinetyNineWithoutReseeding) {
-    random.script = {0.0F, std::nextafter(1.0F, 0.0F), SearchDraw(50)};
+    random.script = {0.0F, std::nextafter(1.0F, 0.0F), DrawFor(50)};
     EXPECT_EQ(Turn(), 1);
     EXPECT_EQ(Turn(), 99);
     EXPECT_EQ(Turn(), 50);
@@ -92,7 +92,7 @@ TEST_F(TargetingTest, SearchDrawsCellsOneToNinetyNineWithoutReseeding) {
 
 TEST_F(TargetingTest, RedrawsInsideATurnAreNotCountedAsShots) {
     FiredAt({10, 20});
-    random.script = {SearchDraw(10), SearchDraw(20), SearchDraw(30)};
+    random.script = {DrawFor(10), DrawFor(20), DrawFor(30)};
     EXPECT_EQ(Turn(), 30);
     EXPECT_EQ(targeting.computerShots, 1);
 }
@@ -102,13 +102,13 @@ TEST_F(TargetingTest, SearchHitStartsProbingAndASinkingSearchHitDoesNot) {
     Ship(2, {70, 71, 72});
     FiredAt({30});
     --left.at(1);
-    random.script = {SearchDraw(40)};
+    random.script = {DrawFor(40)};
     EXPECT_EQ(Turn(), 40); // sinks ship 1
     EXPECT_EQ(sunk, 1);
     EXPECT_EQ(targeting.lastHit, 0);
     EXPECT_FALSE(targeting.probeNeighbours);
 
-    random.script = {SearchDraw(71)};
+    random.script = {DrawFor(71)};
     EXPECT_EQ(Turn(), 71);
     EXPECT_EQ(targeting.lastHit, 71);
     EXPECT_TRUE(targeting.probeNeighbours);
@@ -279,7 +279,7 @@ TEST_F(TargetingTest, AnySinkEndsTheHunt) {
     EXPECT_EQ(targeting.direction, 0);
     EXPECT_FALSE(targeting.probeNeighbours);
     EXPECT_EQ(targeting.streak, 1);
-    random.script = {SearchDraw(80)};
+    random.script = {DrawFor(80)};
     EXPECT_EQ(Turn(), 80); // back to searching at random; 46..48 wait for the search
     EXPECT_EQ(targeting.streak, 0);
 }
@@ -291,7 +291,7 @@ TEST_F(TargetingTest, ProbeWithNoFreeNeighbourFiresASearchShotInstead) {
     FiredAt({1, 11, 2});
     left.at(3) = 1;
     Probing(1);
-    random.script = {SearchDraw(21)};
+    random.script = {DrawFor(21)};
     EXPECT_EQ(Turn(), 21);
     EXPECT_EQ(targeting.computerShots, 1);
     EXPECT_EQ(sunk, 1);
@@ -312,7 +312,7 @@ TEST_F(TargetingTest, SearchWithOnlyCell100LeftFiresThere) {
 TEST_F(TargetingTest, AnEndlessRunOfUsedDrawsStillEndsTheTurn) {
     FiredAt({50});
     for (int i = 0; i < Targeting::MaxSearchDraws + 5; ++i) {
-        random.script.push_back(SearchDraw(50));
+        random.script.push_back(DrawFor(50));
     }
     const int target = Turn();
     EXPECT_NE(target, 50);

@@ -1,6 +1,7 @@
 #include "toolkit/Pictures.h"
 
 #include "assets/AssetNames.h"
+#include "model/CellIndex.h"
 #include "model/Ships.h"
 #include "toolkit/RawPicture.h"
 
@@ -94,11 +95,13 @@ void DrawSplash(QPainter& painter, QPoint topLeft) {
 }
 
 const QPixmap& Ship(int shipNumber) {
-    return Cached(assets::shipPicture(shipNumber), ShipSlots().at(static_cast<std::size_t>(shipNumber)));
+    return Cached(assets::shipPicture(Ships.at(Slot(shipNumber - 1)).picture),
+                  ShipSlots().at(Slot(shipNumber)));
 }
 
 const QPixmap& Ship2x(int shipNumber) {
-    return Cached(assets::shipPicture2x(shipNumber), Ship2xSlots().at(static_cast<std::size_t>(shipNumber)));
+    return Cached(assets::shipPicture2x(Ships.at(Slot(shipNumber - 1)).picture),
+                  Ship2xSlots().at(Slot(shipNumber)));
 }
 
 const QPixmap& SunkMarker() {
