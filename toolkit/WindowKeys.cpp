@@ -74,7 +74,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* menu = static_cast<QMenu*>(watched);
+        // Not a menu any more while it is being destroyed.
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu == nullptr) {
+            return false;
+        }
         switch (event->type()) {
         case QEvent::Show:
             // After the show the bar may still make an item current (Alt, then Down).
