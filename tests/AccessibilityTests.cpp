@@ -190,7 +190,7 @@ public:
     // The value of each description change: its text, or "(no text)".
     std::vector<QString> descriptions;
 
-public slots:
+private slots:
     void Heard(const QDBusMessage& message) {
         const QList<QVariant> arguments = message.arguments();
         if (arguments.size() < 4 || arguments.at(0).toString() != QStringLiteral("accessible-description")) {
@@ -201,7 +201,7 @@ public slots:
                                                                     : QStringLiteral("(no text)"));
     }
 
-private:
+private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
     QDBusConnection bus{QString()};
 };
 

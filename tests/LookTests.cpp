@@ -66,20 +66,22 @@ protected:
             QApplication::setFont(look::DialogFont(), kind);
         }
     }
+
+public:
     DarkDesktop(const DarkDesktop&) = delete;
     DarkDesktop& operator=(const DarkDesktop&) = delete;
     DarkDesktop(DarkDesktop&&) = delete;
     DarkDesktop& operator=(DarkDesktop&&) = delete;
 
+protected:
     std::vector<QWidget*> EveryControl() {
         std::vector<QWidget*> controls;
         const std::vector<QWidget*> windows = {form1, &TheForm2(), &form1->FileMenu(),
                                                &form1->MoveShipMenu()};
         for (QWidget* window : windows) {
             controls.push_back(window);
-            for (QWidget* child : window->findChildren<QWidget*>()) {
-                controls.push_back(child);
-            }
+            const QList<QWidget*> children = window->findChildren<QWidget*>();
+            controls.insert(controls.end(), children.begin(), children.end());
         }
         return controls;
     }

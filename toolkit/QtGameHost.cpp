@@ -173,14 +173,16 @@ QWidget* Opener() {
         return active;
     }
     const QWindowList windows = QGuiApplication::topLevelWindows();
-    for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
-        if ((*window)->type() != Qt::Window || !(*window)->isVisible()) {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (qsizetype i = windows.size() - 1; i >= 0; --i) {
+        const QWindow* window = windows.at(i);
+        if (window->type() != Qt::Window || !window->isVisible()) {
             continue;
         }
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->windowHandle() == *window) {
-                return widget;
-            }
+        const auto widget = std::find_if(widgets.begin(), widgets.end(),
+                                         [window](const QWidget* w) { return w->windowHandle() == window; });
+        if (widget != widgets.end()) {
+            return *widget;
         }
     }
     return nullptr;

@@ -139,7 +139,7 @@ private:
     void TellFocusBackLater() {
         QPointer<QWidget> focus = QApplication::focusWidget();
         QTimer::singleShot(0, &bar_, [focus] {
-            if (focus && focus == QApplication::focusWidget() &&
+            if (!focus.isNull() && focus == QApplication::focusWidget() &&
                 QApplication::activePopupWidget() == nullptr && focus->isVisible()) {
                 TellFocus(*focus);
             }

@@ -39,8 +39,10 @@ import sys
 import time
 
 ROWS = "ABCDEFGHIL"  # the rows of the board, as the game names them
-SHIPS = ["Sottomarino", "Motoscafo", "CacciaTorpediniere", "Fregata", "Porta-Aerei"]
-PLAYER_WINDOW = "D i v a r  E v o d u r u "
+# As a screen reader names them: the carrier without its hyphen, the player
+# window by its accessible name (its title spaces the letters out).
+SHIPS = ["Sottomarino", "Motoscafo", "CacciaTorpediniere", "Fregata", "PortaAerei"]
+PLAYER_WINDOW = "Divar Evoduru"
 COMPUTER_WINDOW = "Navi Computer"
 
 # Where each ship goes: (ship, across?, column, row). The carrier is first
@@ -50,8 +52,8 @@ LAYOUT = [
     ("Motoscafo", False, 10, "A"),
     ("CacciaTorpediniere", True, 1, "D"),
     ("Fregata", True, 4, "G"),
-    ("Porta-Aerei", True, 8, "L"),  # refused: columns 8..12
-    ("Porta-Aerei", True, 1, "L"),
+    ("PortaAerei", True, 8, "L"),  # refused: columns 8..12
+    ("PortaAerei", True, 1, "L"),
 ]
 
 
@@ -407,7 +409,7 @@ class Player:
 
         objects = []
         walk(frames[0], 0, objects)
-        splash = next((o for o, _ in objects if o.name == "Nave ormeggiata in porto"), None)
+        splash = next((o for o, _ in objects if o.description == "Nave ormeggiata in porto"), None)
         if splash is None or "showing" not in self.reader.states(splash):
             self.reader.say("check", f"{stage}: the splash is not showing")
             return
@@ -444,10 +446,12 @@ class Player:
             self.reader.fault('the window opened without the focus on "Inizia una nuova partita"')
             self.tab_to_name("Inizia una nuova partita")
         self.check_splash_covers("start")
-        # The menus, opened and closed again from the keyboard.
-        for key in ("F10", "Down", "Right", "Escape"):
+        # The menus, opened and closed again from the keyboard: an open menu
+        # takes the focus itself, so that its name is said, and Down its first
+        # item; Escape is back on the window.
+        for key, role in (("F10", "popup menu"), ("Down", "menu item"), ("Right", "popup menu")):
             self.key(key, settle=0.4)
-            if not self.reader.focus or self.reader.focus[1] != "menu item":
+            if not self.reader.focus or self.reader.focus[1] != role:
                 self.reader.fault(f"{key} in the menus left the screen reader on "
                                   f"{self.reader.focus[1]} \"{self.focus_name()}\"")
         self.key("Escape", settle=0.4)
@@ -546,11 +550,11 @@ class Player:
         self.screenshot("4-end-message.png")
         closed = self.close_dialog("Return")
         if closed is not None:
-            # A defeat counts the computer's shots, one for each shot fired
-            # here; a victory counts the player's clicks past the turn test,
-            # the refused one on a cell fired at before included.
+            # Either end counts the shots fired here: a defeat the computer's,
+            # one for each; a victory the player's, the refused one on a cell
+            # fired at before left out.
             text = " ".join(closed[1])
-            expected = self.shots + (self.repeats if "vinto" in text else 0)
+            expected = self.shots
             match = re.search(r"in (\d+) colpi", text)
             if not match or int(match.group(1)) != expected:
                 self.reader.fault(f"the end message does not count the {expected} shots")
