@@ -3,10 +3,12 @@
 // in its events.
 #include "app/FirstPaintProbe.h"
 #include "app/GameWindows.h"
+#include "app/MeasuredFits.h"
 #include "app/Start.h"
 #include "app/Version.h"
 #include "model/Random.h"
 #include "rules/Game.h"
+#include "toolkit/FitMemory.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/QtGameHost.h"
 
@@ -25,6 +27,9 @@ int main(int argc, char* argv[]) {
 
     QGuiApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
     look::Apply();
+    // The captions' fits measured as the game was built: a start only checks
+    // them with the fonts it finds.
+    look::KnowFits(MeasuredFits());
 
     QtGameHost host;
     ClockSeededRandom random;

@@ -8,13 +8,11 @@
 #include "toolkit/Pictures.h"
 #include "toolkit/RawPicture.h"
 
-#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -149,81 +147,55 @@ TEST(Splash, BandByBandIsTheWholePicture) {
 
 class CaptionFits : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        look::RememberFitsIn(File());
-    }
-    void TearDown() override { look::RememberFitsIn({}); }
-    [[nodiscard]] QString File() const { return folder.filePath(QStringLiteral("cache/caption-fits")); }
-    // A new start: what this process knew is gone, the file stays.
-    void StartAgain() const { look::RememberFitsIn(File()); }
-    [[nodiscard]] QStringList Lines() const {
-        QFile file(File());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-    void Write(const QStringList& lines) const {
-        QFile file(File());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write((lines.join(u'\n') + u'\n').toUtf8());
+    void SetUp() override { look::KnowFits({}); }
+    void TearDown() override { look::KnowFits({}); }
+    // The fit this process found for the caption, as the build writes it down.
+    [[nodiscard]] look::MeasuredFit Found() const {
+        static_cast<void>(look::RememberedFittedFont(bold, caption, narrow));
+        const std::vector<look::MeasuredFit> known = look::KnownFits();
+        EXPECT_EQ(known.size(), 1U);
+        return known.empty() ? look::MeasuredFit{} : known.front();
     }
 
-    QTemporaryDir folder;
     const QFont bold = look::DialogFont(true);
     const QString caption = QStringLiteral("Inizia una nuova partita");
     const int narrow = 113; // the start button's room for it
 };
 
-TEST_F(CaptionFits, TheFitFoundIsRememberedAndTakenAtTheNextStart) {
+TEST_F(CaptionFits, AFitKnownBeforehandIsTakenWhileItHolds) {
     const QFont fitted = look::FittedFont(bold, caption, narrow);
-    EXPECT_EQ(look::RememberedFittedFont(bold, caption, narrow).stretch(), fitted.stretch());
-    ASSERT_EQ(Lines().size(), 1);
+    const look::MeasuredFit found = Found();
+    EXPECT_EQ(found.stretch, fitted.stretch());
+    EXPECT_EQ(found.width, QFontMetrics(fitted).horizontalAdvance(caption));
+    EXPECT_EQ(found.face, QFontInfo(fitted).family() + u'/' + QFontInfo(fitted).styleName());
 
-    // What the file says is taken when the face and the width it names are
-    // still those found: here a narrower stretch than needed, so that it shows.
+    // Known at a narrower stretch than needed, with its face and width there,
+    // it is taken as it is: no stretch is tried.
     QFont other = bold;
     other.setStretch(fitted.stretch() - 4);
-    QStringList fields = Lines().front().split(u'\t');
-    ASSERT_EQ(fields.size(), 4);
-    fields[1] = QString::number(other.stretch());
-    fields[3] = QString::number(QFontMetrics(other).horizontalAdvance(caption));
-    Write({fields.join(u'\t')});
-    StartAgain();
+    look::KnowFits(std::vector<look::MeasuredFit>{
+        {found.key, other.stretch(), found.face, QFontMetrics(other).horizontalAdvance(caption)}});
     EXPECT_EQ(look::RememberedFittedFont(bold, caption, narrow).stretch(), other.stretch());
 }
 
 TEST_F(CaptionFits, WhatNoLongerHoldsIsMeasuredAgain) {
-    const int expected = look::FittedFont(bold, caption, narrow).stretch();
-    static_cast<void>(look::RememberedFittedFont(bold, caption, narrow));
-    const QStringList fields = Lines().front().split(u'\t');
-    ASSERT_EQ(fields.size(), 4);
-    const QString key = fields.at(0);
-    const QString face = fields.at(2);
-    const QStringList stale = {
-        key + "\t" + fields.at(1) + "\t" + face + "\t" +
-            QString::number(fields.at(3).toInt() + 1),                      // new metrics
-        key + "\t" + fields.at(1) + "\tAnother Sans/Bold\t" + fields.at(3), // another face
-        key + "\t100\t" + face + "\t" +
-            QString::number(QFontMetrics(bold).horizontalAdvance(caption)), // too wide
-        key + "\tnarrow\t" + face + "\t" + fields.at(3),                    // garbage
-        QStringLiteral("not a fit at all"),
+    const look::MeasuredFit found = Found();
+    const int wide = QFontMetrics(bold).horizontalAdvance(caption);
+    const std::vector<look::MeasuredFit> stale = {
+        {found.key, found.stretch, found.face, found.width + 1},                      // other metrics
+        {found.key, found.stretch, QStringLiteral("Another Sans/Bold"), found.width}, // another face
+        {found.key, 100, found.face, wide},                              // measured too wide for the room
+        {found.key, 0, found.face, found.width},                         // no stretch at all
+        {found.key + u'x', found.stretch - 10, found.face, found.width}, // for something else
     };
-    for (const QString& line : stale) {
-        Write({line});
-        StartAgain();
-        EXPECT_EQ(look::RememberedFittedFont(bold, caption, narrow).stretch(), expected)
-            << line.toStdString();
-        EXPECT_EQ(Lines().size(), 1) << line.toStdString();
-        EXPECT_EQ(Lines().front(), fields.join(u'\t')) << "rewritten as measured";
+    for (const look::MeasuredFit& fit : stale) {
+        look::KnowFits(std::vector<look::MeasuredFit>{fit});
+        EXPECT_EQ(look::RememberedFittedFont(bold, caption, narrow).stretch(), found.stretch)
+            << fit.stretch << " " << fit.face.toStdString() << " " << fit.width;
+        const std::vector<look::MeasuredFit> known = look::KnownFits();
+        ASSERT_FALSE(known.empty());
+        EXPECT_EQ(known.back().width, found.width) << "known as measured from now on";
     }
-}
-
-TEST_F(CaptionFits, AFileThatCannotBeWrittenOnlyCostsAMeasurement) {
-    QFile blocker(folder.filePath(QStringLiteral("a file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    look::RememberFitsIn(folder.filePath(QStringLiteral("a file/caption-fits")));
-    EXPECT_EQ(look::RememberedFittedFont(bold, caption, narrow).stretch(),
-              look::FittedFont(bold, caption, narrow).stretch());
 }
 
 // Buttons that look the same are drawn from one picture in the pixmap cache,
