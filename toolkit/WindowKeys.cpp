@@ -74,7 +74,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Not a menu any more while it is being destroyed.
+        // A menu being destroyed is a menu no longer, and still hides.
         auto* menu = qobject_cast<QMenu*>(watched);
         if (menu == nullptr) {
             return false;
