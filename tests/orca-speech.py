@@ -64,7 +64,7 @@ def start_outside(args):
         env = dict(os.environ, DISPLAY=f":{display}")
         command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), args.game,
                    "--out", args.out, "--inside"]
-        return subprocess.call(command, env=env, timeout=300)
+        return subprocess.call(command, env=env, timeout=280)
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -270,13 +270,20 @@ def inside(args):
                 break
             time.sleep(0.05)
         debug = os.path.join(out, "orca-debug.txt")
-        orca = start(["orca", "-u", os.path.join(out, "orca-prefs"), "--debug-file", debug])
+        # Orca runs once per user on a machine: another one (another test's)
+        # is waited for, never replaced.
+        deadline = time.monotonic() + 150
+        while True:
+            orca = start(["orca", "-u", os.path.join(out, "orca-prefs"), "--debug-file", debug])
+            time.sleep(3)
+            if orca.poll() is None:
+                break
+            if time.monotonic() > deadline:
+                print("SKIP: Orca would not start: another Orca of this user kept running; see", out, flush=True)
+                return SKIP
         speech = Speech(spoken, debug)
         if not speech.wait_for(r".", 0, 30):
             print("SKIP: Orca did not start (nothing reached speech-dispatcher in 30 s); see", out, flush=True)
-            return SKIP
-        if orca.poll() is not None:
-            print("SKIP: Orca ended at once; see", out, flush=True)
             return SKIP
         time.sleep(2.0)  # Orca speaks before it listens to every application
         game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -285,7 +292,11 @@ def inside(args):
         check = Check(speech)
         play(check, speech)
         orca.terminate()
-        orca.wait(timeout=10)
+        try:
+            orca.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            orca.kill()  # its debug file is written but for the last block
+            orca.wait()
         said, trouble = speech.orca_log()
         if trouble:
             check.faults.append(f"Orca met {trouble} changes it could not speak")
