@@ -9,8 +9,9 @@
 // its label.
 //
 // From the keyboard a label is the board's focus cell: the focus arriving on
-// it from the keyboard is a move onto it, Space, Return and Enter are a press
-// and release on it, and the arrow keys ask for the neighbour cell (Step).
+// it from the keyboard is a move onto it (FocusArrived), Space, Return and
+// Enter are a press and release on it, and the arrow keys ask for the
+// neighbour cell (Step).
 // While the keyboard moves the focus the label draws a focus mark; the pointer
 // never gives it focus, so a game played with the pointer looks the same.
 class IndexedLabel : public ColourBox {
