@@ -2,16 +2,19 @@
 
 #include <cstdint>
 
-// RawPictures.S
-#define EVODURU_RAW_PICTURE(name)                                                                            \
-    extern "C" const unsigned char name[];                                                                   \
-    extern "C" const std::uint64_t name##_size
-EVODURU_RAW_PICTURE(evoduru_splash);
-EVODURU_RAW_PICTURE(evoduru_player_icon_16);
-EVODURU_RAW_PICTURE(evoduru_player_icon_32);
-EVODURU_RAW_PICTURE(evoduru_computer_icon_16);
-EVODURU_RAW_PICTURE(evoduru_computer_icon_32);
-#undef EVODURU_RAW_PICTURE
+// RawPictures.S: each picture's bytes and their count.
+extern "C" {
+extern const unsigned char evoduru_splash[];
+extern const std::uint64_t evoduru_splash_size;
+extern const unsigned char evoduru_player_icon_16[];
+extern const std::uint64_t evoduru_player_icon_16_size;
+extern const unsigned char evoduru_player_icon_32[];
+extern const std::uint64_t evoduru_player_icon_32_size;
+extern const unsigned char evoduru_computer_icon_16[];
+extern const std::uint64_t evoduru_computer_icon_16_size;
+extern const unsigned char evoduru_computer_icon_32[];
+extern const std::uint64_t evoduru_computer_icon_32_size;
+}
 
 namespace assets {
 
