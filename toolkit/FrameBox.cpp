@@ -2,10 +2,11 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <utility>
 
-FrameBox::FrameBox(const QString& caption, QWidget* parent)
+FrameBox::FrameBox(QString caption, QWidget* parent)
     : QWidget(parent)
-    , caption_(caption) {}
+    , caption_(std::move(caption)) {}
 
 void FrameBox::SetCaption(const QString& caption) {
     caption_ = caption;

@@ -11,7 +11,7 @@
 class FrameBox : public QWidget {
     Q_OBJECT
 public:
-    FrameBox(const QString& caption, QWidget* parent);
+    FrameBox(QString caption, QWidget* parent);
 
     void SetCaption(const QString& caption);
     [[nodiscard]] const QString& Caption() const { return caption_; }
