@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -61,9 +62,17 @@ void Form1::ControlChanged(Control control, int ship) {
     case Control::ShipOption:
         ShowOption(*OPTNave.at(Slot(ship)), screen.shipOption.at(Slot(ship)));
         break;
-    case Control::MoveShipItem:
+    case Control::MoveShipItem: {
         EDTNave.at(Slot(ship))->setEnabled(screen.moveItemEnabled.at(Slot(ship)));
+        // Opened with nothing to pick, the menu says why.
+        const bool none = std::none_of(screen.moveItemEnabled.begin(), screen.moveItemEnabled.end(),
+                                       [](bool enabled) { return enabled; });
+        const QString why = none ? QStringLiteral("nessuna nave da spostare") : QString();
+        if (EDTModifica->accessibleDescription() != why) {
+            EDTModifica->setAccessibleDescription(why);
+        }
         break;
+    }
     case Control::Orientation: {
         ShowOption(*OPTOrizzontale, screen.horizontalOption);
         ShowOption(*OPTVerticale, screen.verticalOption);

@@ -288,6 +288,12 @@ TEST_F(Keyboard, TheFocusMarkShowsOnlyOnceTheKeysMoveTheFocus) {
 
 TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     StartWithButton();
+    // Opened with nothing to pick in it, the menu says why.
+    Press(Qt::Key_F10);
+    QTest::keyClick(&form1->FileMenu(), Qt::Key_Right);
+    ASSERT_TRUE(form1->MoveShipMenu().isVisible());
+    EXPECT_EQ(DescriptionOf(form1->MoveShipMenu()), QStringLiteral("nessuna nave da spostare"));
+    QTest::keyClick(&form1->MoveShipMenu(), Qt::Key_Escape);
     Place(0, 1, true);
     Press(Qt::Key_F10);
     EXPECT_TRUE(form1->FileMenu().isVisible());
@@ -302,6 +308,7 @@ TEST_F(Keyboard, F10OpensTheMenusAndTheirClick) {
     QTest::keyClick(&form1->FileMenu(), Qt::Key_Right);
     QApplication::processEvents();
     ASSERT_TRUE(form1->MoveShipMenu().isVisible());
+    EXPECT_EQ(DescriptionOf(form1->MoveShipMenu()), QString());
     EXPECT_TRUE(form1->MoveShipItem(0).isEnabled());
     EXPECT_FALSE(form1->MoveShipItem(1).isEnabled());
     QTest::keyClick(&form1->MoveShipMenu(), Qt::Key_Escape);

@@ -118,6 +118,26 @@ TEST_F(RealMessageBox, ComesBackWhenAGameWindowIsActivatedOrItIsMinimised) {
     });
 }
 
+// A compositor gives the keyboard to the window the player clicks, even one
+// the box blocks (Wayland has no way for the box to take it back): Return
+// and Escape typed there still answer the box. The keys come the way the
+// window system sends them, to the blocked window.
+TEST_F(RealMessageBox, AnswersReturnAndEscapeTypedInTheWindowItBlocks) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(QTest::toString(key));
+        FocusOnStart();
+        bool closed = false;
+        ShowAndThen([&](QMessageBox& box) {
+            QTest::keyClick(form1->windowHandle(), key);
+            closed = QTest::qWaitFor([&] { return !box.isVisible(); }, PatienceMs);
+            if (!closed) {
+                box.done(0);
+            }
+        });
+        EXPECT_TRUE(closed) << "the key did not reach the box";
+    }
+}
+
 // Every title the game gives a box, whole in a title bar: the text in the
 // desktop's bold title font, and room for three buttons either side, as a
 // title bar that centres its title needs; on a screen too narrow for that,

@@ -10,10 +10,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QWindow>
@@ -73,6 +75,16 @@ public:
             const QScreen* screen = opener != nullptr ? opener->screen() : QGuiApplication::primaryScreen();
             grid->addItem(new QSpacerItem(TitleBarWidth(title, screen), 0), grid->rowCount(), 0, 1,
                           grid->columnCount());
+        }
+        // Return and Escape answer the box wherever in the game they are
+        // typed: a compositor gives the keyboard to the window the player
+        // clicks, even the one the box blocks, and there is no asking for it
+        // back on Wayland; the blocked window itself ignores keys.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
+            auto* answer = new QShortcut(keys, this);
+            answer->setContext(Qt::ApplicationShortcut);
+            connect(answer, &QShortcut::activated, this, [this] { done(QMessageBox::Ok); });
         }
         QApplication::instance()->installEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {

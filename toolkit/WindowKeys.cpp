@@ -74,7 +74,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* menu = static_cast<QMenu*>(watched);
+        // A menu being destroyed is a menu no longer, and still hides.
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (menu == nullptr) {
+            return false;
+        }
         switch (event->type()) {
         case QEvent::Show:
             // After the show the bar may still make an item current (Alt, then Down).
