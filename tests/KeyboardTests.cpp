@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/IndexedLabel.h"
+#include "toolkit/Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -384,7 +385,7 @@ TEST_F(Keyboard, AGameWonFromTheKeyboardAlone) {
     Press(Qt::Key_Return); // the start button
     for (int ship = 0; ship < FleetSize; ++ship) {
         Press(Qt::Key_Tab); // from the board to the next ship to place
-        ASSERT_EQ(Focus(), QString::fromUtf8(Ships.at(static_cast<std::size_t>(ship)).optionCaption.data()));
+        ASSERT_EQ(Focus(), Text(Ships.at(Slot(ship)).optionCaption));
         Press(Qt::Key_Space);
         Press(Qt::Key_Tab, Qt::ShiftModifier); // the other ships are locked: the board
         focusOn(form1->Board(), 1 + 2 * ship);

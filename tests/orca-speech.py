@@ -2,13 +2,16 @@
 # What a blind player hears: the game played by keys under Debian's Orca
 # screen reader, on a private X server with a D-Bus session of its own, the
 # AT-SPI bus and speech-dispatcher, whose generic module writes each
-# utterance to a file instead of a sound card. Orca's debug file gives every
-# utterance ("SPEECH OUTPUT: '...'"); the test checks, from the keys alone,
+# utterance to a file instead of a sound card: what reaches the synthesiser is
+# what the player hears. Orca's debug file ("SPEECH OUTPUT: '...'") tells,
+# once Orca has ended, whether it met a change it could not speak ("bad
+# content sent to speak()"). The test checks, from the keys alone,
 # that F10 says which menu opened and Escape comes back to the window, that
 # each drop is said once right after Space with the ships still to place
 # and, at the end, that "Ok" waits, that a shot is said once with the
 # computer's reply, that an arrow at the board's edge says so, and that Orca
-# never meets a change it cannot speak.
+# never meets a change it cannot speak; and that no colon or hyphen of the
+# game's is read out.
 #
 #   tests/orca-speech.py GAME [--out DIR]
 #
@@ -61,7 +64,7 @@ def start_outside(args):
         env = dict(os.environ, DISPLAY=f":{display}")
         command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), args.game,
                    "--out", args.out, "--inside"]
-        return subprocess.call(command, env=env, timeout=300)
+        return subprocess.call(command, env=env, timeout=280)
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -220,6 +223,7 @@ def play(check, speech):
     mark = speech.mark()
     check.key("Return", 1.5)
     check.said("the computer window", r"^Navi Computer", mark)
+    check.said("the computer's board", r"Colonna 1, riga A", mark)
     mark = speech.mark()
     check.key("space", 0.3)
     check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
@@ -227,6 +231,10 @@ def play(check, speech):
     mark = speech.mark()
     check.key("Up", 0.3)
     check.said_once("an arrow at the edge", r"^Bordo della griglia", mark)
+    # Nothing the game says has a sign the synthesiser reads out.
+    for sign in ("due punti", "trattino"):
+        if any(sign in said for said in speech.heard):
+            check.faults.append(f'"{sign}" was said')
 
 
 def inside(args):
@@ -262,13 +270,20 @@ def inside(args):
                 break
             time.sleep(0.05)
         debug = os.path.join(out, "orca-debug.txt")
-        orca = start(["orca", "-u", os.path.join(out, "orca-prefs"), "--debug-file", debug])
+        # Orca runs once per user on a machine: another one (another test's)
+        # is waited for, never replaced.
+        deadline = time.monotonic() + 150
+        while True:
+            orca = start(["orca", "-u", os.path.join(out, "orca-prefs"), "--debug-file", debug])
+            time.sleep(3)
+            if orca.poll() is None:
+                break
+            if time.monotonic() > deadline:
+                print("SKIP: Orca would not start: another Orca of this user kept running; see", out, flush=True)
+                return SKIP
         speech = Speech(spoken, debug)
         if not speech.wait_for(r".", 0, 30):
             print("SKIP: Orca did not start (nothing reached speech-dispatcher in 30 s); see", out, flush=True)
-            return SKIP
-        if orca.poll() is not None:
-            print("SKIP: Orca ended at once; see", out, flush=True)
             return SKIP
         time.sleep(2.0)  # Orca speaks before it listens to every application
         game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -277,7 +292,11 @@ def inside(args):
         check = Check(speech)
         play(check, speech)
         orca.terminate()
-        orca.wait(timeout=10)
+        try:
+            orca.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            orca.kill()  # its debug file is written but for the last block
+            orca.wait()
         said, trouble = speech.orca_log()
         if trouble:
             check.faults.append(f"Orca met {trouble} changes it could not speak")

@@ -119,7 +119,7 @@ public:
                        const QWidget* widget) const override {
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
             return QIcon(new LaterIcon([style = QPointer<const QStyle>(baseStyle()), icon] {
-                return style.isNull() ? QIcon() : style->standardIcon(icon);
+                return style != nullptr ? style->standardIcon(icon) : QIcon();
             }));
         }
         return QProxyStyle::standardIcon(icon, option, widget);
