@@ -95,7 +95,7 @@ public:
         if (action == pressAction()) {
             PressLater(cell, [](IndexedLabel& pressed) { pressed.Activate(); });
         } else if (action == setFocusAction()) {
-            emit cell->Step(cell->Index(), 0, 0);
+            cell->Step(0, 0);
         }
     }
 };

@@ -74,10 +74,9 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
             return kind == QAccessible::Description && describeCell_ ? describeCell_(index) : QString();
         });
         LBLCella.at(static_cast<std::size_t>(cell)) = label;
-        QObject::connect(label, &IndexedLabel::Step, window, [this](int from, int columnStep, int rowStep) {
-            StepFocus(from, columnStep, rowStep);
-        });
-        QObject::connect(label, &IndexedLabel::Pressed, window, [this](int index) { FollowPointer(index); });
+        label->OnStep(
+            [this](int from, int columnStep, int rowStep) { StepFocus(from, columnStep, rowStep); });
+        label->OnPressed([this](int index) { FollowPointer(index); });
     }
     Cover::SetFocusPolicy(*LBLCella.at(static_cast<std::size_t>(focusCell_)), Qt::TabFocus);
 }

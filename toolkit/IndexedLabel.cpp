@@ -42,8 +42,8 @@ void IndexedLabel::mousePressEvent(QMouseEvent* event) {
     emit MouseMove(index_);
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
-    if (pressed_) {
-        emit Pressed(index_);
+    if (pressed_ && pointerPressed_) {
+        pointerPressed_(index_);
     }
 }
 
@@ -82,16 +82,16 @@ void IndexedLabel::enterEvent(QEnterEvent* event) {
 void IndexedLabel::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-        emit Step(index_, -1, 0);
+        Step(-1, 0);
         break;
     case Qt::Key_Right:
-        emit Step(index_, 1, 0);
+        Step(1, 0);
         break;
     case Qt::Key_Up:
-        emit Step(index_, 0, -1);
+        Step(0, -1);
         break;
     case Qt::Key_Down:
-        emit Step(index_, 0, 1);
+        Step(0, 1);
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -2,6 +2,9 @@
 
 #include "toolkit/ColourBox.h"
 
+#include <functional>
+#include <utility>
+
 // A member of a control array of labels: Click and MouseMove carry the
 // label's index. A click is a left press and release inside the label; a
 // move is reported while the pointer is over the label, with or without a
@@ -27,16 +30,25 @@ public:
     void TakeFocus(bool fromKeyboard);
     [[nodiscard]] bool ShowsFocusMark() const { return hasFocus() && keyboardFocus_; }
 
+    // Who moves the focus cell: told of an arrow key on the label, or of a
+    // screen reader's request for the focus (no step). A call rather than a
+    // signal, which each of a hundred labels would have to connect.
+    using StepHandler = std::function<void(int index, int columnStep, int rowStep)>;
+    void OnStep(StepHandler handler) { step_ = std::move(handler); }
+    void Step(int columnStep, int rowStep) const {
+        if (step_) {
+            step_(index_, columnStep, rowStep);
+        }
+    }
+    // Told of a left press of the pointer, after its move onto the label:
+    // the keyboard's focus cell goes where the pointer aims.
+    void OnPressed(std::function<void(int index)> handler) { pointerPressed_ = std::move(handler); }
+
 signals:
     void Click(int index);
     void MouseMove(int index);
-    // An arrow key, or a screen reader's request for the focus (no step).
-    void Step(int index, int columnStep, int rowStep);
     // The keyboard's focus has come onto the label: a move onto it.
     void FocusArrived(int index);
-    // A left press of the pointer, after its move onto the label: the
-    // keyboard's focus cell goes where the pointer aims.
-    void Pressed(int index);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +65,8 @@ private:
     void ShowFocusMark();
 
     int index_;
+    StepHandler step_;
+    std::function<void(int index)> pointerPressed_;
     bool pressed_ = false;
     bool keyboardFocus_ = false;
 };
