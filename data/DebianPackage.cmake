@@ -68,8 +68,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${EVODURU_HOMEPAGE})
 # The libraries the binary links, as dpkg-shlibdeps finds them; the font
 # the windows' layout is measured in, which Qt loads by name; and Qt's
-# platform plugins, which Qt loads by name too: without qt6-qpa-plugins (the
-# X11 one, only recommended by libqt6gui6) no window opens. On a Wayland
+# platform plugins, which Qt loads by name too: the X11 one comes with
+# libqt6gui6, the others with qt6-qpa-plugins, which libqt6gui6 only
+# recommends and a --no-install-recommends system lacks. On a Wayland
 # desktop Qt's Wayland plugin lets the game be a Wayland client (without it
 # the game needs Xwayland there).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
