@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Printable.h"
+#include "app/StartFailure.h"
 #include "app/StartGuard.h"
 
 #include <QApplication>
@@ -12,8 +13,6 @@ namespace command_line {
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
@@ -21,7 +20,7 @@ void Print(std::FILE* stream, const QString& text) {
 
 int Complain(const QString& what) {
     Print(stderr, QStringLiteral("%1: %2 See '%1 --help'.\n").arg(QCoreApplication::applicationName(), what));
-    return kUsageError;
+    return start_failure::UsageError;
 }
 
 // The argument as it was written for an option the parser names without
@@ -52,8 +51,8 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
     int count = static_cast<int>(withOffscreen.size());
     withOffscreen.push_back(nullptr);
     StartGuard quiet([](const QString& fatal) {
-        return QStringLiteral("%1: cannot print the help: %2")
-            .arg(QCoreApplication::applicationName(), Printable(fatal.section(QLatin1Char('\n'), 0, 0)));
+        return start_failure::Line(QStringLiteral("cannot print the help: %1")
+                                       .arg(Printable(fatal.section(QLatin1Char('\n'), 0, 0))));
     });
     const QApplication application(count, withOffscreen.data());
     quiet.Discard();

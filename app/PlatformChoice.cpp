@@ -2,21 +2,14 @@
 
 #include "app/PlatformPlugins.h"
 #include "app/Printable.h"
+#include "app/StartFailure.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QtGlobal>
 #include <algorithm>
 #include <dlfcn.h>
 
 namespace {
-
-constexpr int kCannotStart = 1;
-constexpr int kUsageError = 2;
-
-QString Line(const QString& text) {
-    return QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), text);
-}
 
 QString Quoted(QByteArrayView bytes) {
     return QLatin1Char('"') + Printable(bytes) + QLatin1Char('"');
@@ -77,9 +70,10 @@ PlatformChoice::PlatformChoice(const QtArguments& arguments)
 
 std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
     if (candidates_.isEmpty()) {
-        return Refusal{Line(QStringLiteral("%1 names no platform: name one, such as xcb or wayland")
-                                .arg(QString::fromLatin1(origin_))),
-                       origin_ == "-platform" ? kUsageError : kCannotStart};
+        return Refusal{
+            start_failure::Line(QStringLiteral("%1 names no platform: name one, such as xcb or wayland")
+                                    .arg(QString::fromLatin1(origin_))),
+            origin_ == "-platform" ? start_failure::UsageError : start_failure::CannotStart};
     }
     // Qt passes over a platform without its plugin or its display, and
     // starts the first one it can.
@@ -87,10 +81,11 @@ std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
         if (candidate.plugin && candidate.HasDisplay()) {
             if (ShowsNoWidgets(candidate.name)) {
                 return Refusal{
-                    Line(QStringLiteral("Qt's platform %1 shows only Vulkan surfaces, not the game's "
-                                        "windows: choose another one with -platform")
-                             .arg(Quoted(candidate.name))),
-                    kCannotStart};
+                    start_failure::Line(
+                        QStringLiteral("Qt's platform %1 shows only Vulkan surfaces, not the game's "
+                                       "windows: choose another one with -platform")
+                            .arg(Quoted(candidate.name))),
+                    start_failure::CannotStart};
             }
             return std::nullopt;
         }
@@ -99,28 +94,31 @@ std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
     const auto named = std::find_if(candidates_.cbegin(), candidates_.cend(),
                                     [](const Candidate& candidate) { return candidate.HasDisplay(); });
     if (named == candidates_.cend()) {
-        return Refusal{NoDisplay(), kCannotStart};
+        return Refusal{NoDisplay(), start_failure::CannotStart};
     }
     const bool misnamed = platform_plugins::DebianPackage(named->name).isEmpty();
-    return Refusal{MissingPlugin(*named), misnamed && origin_ == "-platform" ? kUsageError : kCannotStart};
+    return Refusal{MissingPlugin(*named), misnamed && origin_ == "-platform" ? start_failure::UsageError
+                                                                             : start_failure::CannotStart};
 }
 
 QString PlatformChoice::MissingPlugin(const Candidate& candidate) const {
     const QString package = platform_plugins::DebianPackage(candidate.name);
     if (!package.isEmpty()) {
-        return Line(QStringLiteral("Qt's platform plugin %1 is not installed: install the Debian package %2")
-                        .arg(Quoted(candidate.name), package));
+        return start_failure::Line(
+            QStringLiteral("Qt's platform plugin %1 is not installed: install the Debian package %2")
+                .arg(Quoted(candidate.name), package));
     }
     const QString origin =
         origin_.isEmpty() ? QString() : QStringLiteral(" (named by %1)").arg(QString::fromLatin1(origin_));
-    return Line(QStringLiteral("Qt has no platform %1%2; the installed ones are: %3")
-                    .arg(Quoted(candidate.name), origin,
-                         platform_plugins::Installed(folders_).join(QStringLiteral(", "))));
+    return start_failure::Line(QStringLiteral("Qt has no platform %1%2; the installed ones are: %3")
+                                   .arg(Quoted(candidate.name), origin,
+                                        platform_plugins::Installed(folders_).join(QStringLiteral(", "))));
 }
 
 QString PlatformChoice::NoDisplay() const {
     if (origin_.isEmpty()) {
-        return Line(QStringLiteral("no display to open: DISPLAY or WAYLAND_DISPLAY is not set"));
+        return start_failure::Line(
+            QStringLiteral("no display to open: DISPLAY or WAYLAND_DISPLAY is not set"));
     }
     QStringList unset;
     for (const Candidate& candidate : candidates_) {
@@ -129,15 +127,17 @@ QString PlatformChoice::NoDisplay() const {
             unset.append(origin);
         }
     }
-    return Line(QStringLiteral("no display to open: %1 is not set").arg(unset.join(QStringLiteral(" or "))));
+    return start_failure::Line(
+        QStringLiteral("no display to open: %1 is not set").arg(unset.join(QStringLiteral(" or "))));
 }
 
 QString PlatformChoice::ExplainFailure(const QString& fatal) const {
     // Qt's words when every platform of the list failed to start; any other
     // fatal message is the platform's own reason.
     if (!fatal.startsWith(QLatin1String("This application failed to start because no Qt platform plugin"))) {
-        return Line(QStringLiteral("Qt's platform %1 cannot start: %2")
-                        .arg(Quoted(FirstName()), Printable(fatal.section(QLatin1Char('\n'), 0, 0))));
+        return start_failure::Line(
+            QStringLiteral("Qt's platform %1 cannot start: %2")
+                .arg(Quoted(FirstName()), Printable(fatal.section(QLatin1Char('\n'), 0, 0))));
     }
     QStringList reasons;
     for (const Candidate& candidate : candidates_) {
@@ -167,7 +167,7 @@ QString PlatformChoice::ExplainFailure(const QString& fatal) const {
             reasons.append(QStringLiteral("Qt's platform %1 cannot start").arg(Quoted(candidate.name)));
         }
     }
-    return Line(reasons.join(QStringLiteral("; ")));
+    return start_failure::Line(reasons.join(QStringLiteral("; ")));
 }
 
 QByteArray PlatformChoice::FirstName() const {

@@ -1,8 +1,8 @@
 #include "app/ScreenCheck.h"
 
 #include "app/Printable.h"
+#include "app/StartFailure.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -12,10 +12,10 @@ namespace screen_check {
 namespace {
 
 // 96 dots per inch is a scale of 1 for the text.
-constexpr double kBaseDpi = 96.0;
+constexpr double BaseDpi = 96.0;
 
 bool InRange(double scale) {
-    return scale >= kSmallestScale && scale <= kLargestScale; // false for not-a-number too
+    return scale >= SmallestScale && scale <= LargestScale; // false for not-a-number too
 }
 
 // The variables that set the scale, as they are set; the desktop's settings
@@ -30,30 +30,26 @@ QString ScaleSettings() {
     return set.isEmpty() ? QStringLiteral("the desktop's setting") : set.join(QLatin1Char(' '));
 }
 
-QString Line(const QString& text) {
-    return QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), text);
-}
-
 } // namespace
 
 std::optional<QString> Problem(const QByteArray& platform) {
     if (QGuiApplication::screens().isEmpty()) {
-        return Line(
+        return start_failure::Line(
             QStringLiteral("Qt's platform \"%1\" has no screen to show the windows on: start the game on a "
                            "desktop, or choose another platform with -platform")
                 .arg(Printable(platform)));
     }
     for (const QScreen* screen : QGuiApplication::screens()) {
         const double windows = screen->devicePixelRatio();
-        const double text = windows * screen->logicalDotsPerInch() / kBaseDpi;
+        const double text = windows * screen->logicalDotsPerInch() / BaseDpi;
         for (const auto& [what, scale] :
              {std::pair{"the windows", windows}, std::pair{"the windows' text", text}}) {
             if (!InRange(scale)) {
-                return Line(
+                return start_failure::Line(
                     QStringLiteral(
                         "%1 would be scaled by %2 (%3): refused, the game takes a scale from %4 to %5")
                         .arg(QLatin1String(what), QString::number(scale), ScaleSettings(),
-                             QString::number(kSmallestScale), QString::number(kLargestScale)));
+                             QString::number(SmallestScale), QString::number(LargestScale)));
             }
         }
     }

@@ -13,8 +13,8 @@
 namespace screen_check {
 
 // The scales the windows and their text may be drawn at.
-constexpr double kSmallestScale = 0.5;
-constexpr double kLargestScale = 8.0;
+constexpr double SmallestScale = 0.5;
+constexpr double LargestScale = 8.0;
 
 [[nodiscard]] std::optional<QString> Problem(const QByteArray& platform);
 

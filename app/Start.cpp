@@ -4,13 +4,12 @@
 #include "app/PlatformChoice.h"
 #include "app/QtArguments.h"
 #include "app/ScreenCheck.h"
+#include "app/StartFailure.h"
 #include "app/StartGuard.h"
 
 #include <cstdio>
 
 namespace {
-
-constexpr int kCannotStart = 1;
 
 int Fail(const QString& line, int status) {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -42,7 +41,7 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
     }
     starting.reset();
     if (problem) {
-        return Fail(*problem, kCannotStart);
+        return Fail(*problem, start_failure::CannotStart);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "app/StartGuard.h"
 
+#include "app/StartFailure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
@@ -10,8 +12,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kCannotStart = 1;
 
 struct HeldMessage {
     QtMsgType type;
@@ -44,7 +44,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         const QByteArray line = explainFatal(text).toLocal8Bit() + '\n';
         WriteAll(realStandardError >= 0 ? realStandardError : STDERR_FILENO, line.constData(),
                  static_cast<size_t>(line.size()));
-        std::_Exit(kCannotStart);
+        std::_Exit(start_failure::CannotStart);
     }
     heldMessages.append({type, QByteArray(context.category), text});
 }
