@@ -21,7 +21,7 @@ struct Known {
     std::string_view package; // on Debian 12
 };
 
-constexpr std::array kKnown{
+constexpr std::array KnownPlatforms{
     Known{"xcb", "libqxcb.so", "libqt6gui6"},
     Known{"wayland", "libqwayland-generic.so", "qt6-wayland"},
     Known{"wayland-egl", "libqwayland-egl.so", "qt6-wayland"},
@@ -35,11 +35,12 @@ constexpr std::array kKnown{
 };
 
 const Known* FindKnown(const QByteArray& platform) {
-    const auto found = std::find_if(kKnown.begin(), kKnown.end(), [&platform](const Known& known) {
-        return platform.compare(QByteArrayView(known.platform.data(), known.platform.size()),
-                                Qt::CaseInsensitive) == 0;
-    });
-    return found == kKnown.end() ? nullptr : &*found;
+    const auto found =
+        std::find_if(KnownPlatforms.begin(), KnownPlatforms.end(), [&platform](const Known& known) {
+            return platform.compare(QByteArrayView(known.platform.data(), known.platform.size()),
+                                    Qt::CaseInsensitive) == 0;
+        });
+    return found == KnownPlatforms.end() ? nullptr : &*found;
 }
 
 // Qt's plugin path. A qt.conf (or qt6.conf) beside the program moves it,

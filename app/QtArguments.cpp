@@ -21,24 +21,24 @@ struct QtOption {
 // Qt 6.4 reads its options in this order, each pass from what the one
 // before left. Options of older Qt versions (-sync, -fn, -bg, -cmap, -ncols,
 // -screen, -fontengine ...) are no longer among them.
-constexpr std::array kPlatform{
+constexpr std::array PlatformPass{
     QtOption{"-platform", Takes::NextArgument},      QtOption{"-platformpluginpath", Takes::NextArgument},
     QtOption{"-platformtheme", Takes::NextArgument}, QtOption{"-qwindowgeometry", Takes::NextArgument},
     QtOption{"-qwindowtitle", Takes::NextArgument},  QtOption{"-qwindowicon", Takes::NextArgument},
     QtOption{"-geometry", Takes::NextArgument},      QtOption{"-title", Takes::NextArgument},
     QtOption{"-icon", Takes::NextArgument},
 };
-constexpr std::array kX11Plugin{
+constexpr std::array X11PluginPass{
     QtOption{"-display", Takes::NextArgument},
     QtOption{"-name", Takes::NextArgument},
     QtOption{"-visual", Takes::NextArgument},
 };
-constexpr std::array kGui{
+constexpr std::array GuiPass{
     QtOption{"-plugin", Takes::NextArgument}, QtOption{"-session", Takes::NextArgument},
     QtOption{"-reverse", Takes::Nothing},     QtOption{"-testability", Takes::Nothing},
     QtOption{"-nograb", Takes::Nothing},      QtOption{"-dograb", Takes::Nothing},
 };
-constexpr std::array kWidgets{
+constexpr std::array WidgetsPass{
     QtOption{"-style", Takes::NextArgument},      QtOption{"-style=", Takes::Joined},
     QtOption{"-stylesheet", Takes::NextArgument}, QtOption{"-stylesheet=", Takes::Joined},
     QtOption{"-widgetcount", Takes::Nothing},     QtOption{"-qmljsdebugger=", Takes::Joined},
@@ -66,8 +66,8 @@ QtArguments::QtArguments(int argc, char** argv) {
         left.append(QByteArray(argv[i]));
     }
     for (const std::span<const QtOption> pass :
-         {std::span<const QtOption>(kPlatform), std::span<const QtOption>(kX11Plugin),
-          std::span<const QtOption>(kGui), std::span<const QtOption>(kWidgets)}) {
+         {std::span<const QtOption>(PlatformPass), std::span<const QtOption>(X11PluginPass),
+          std::span<const QtOption>(GuiPass), std::span<const QtOption>(WidgetsPass)}) {
         QList<QByteArray> kept;
         for (qsizetype i = 0; i < left.size(); ++i) {
             const QByteArray& argument = left[i];

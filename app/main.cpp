@@ -17,7 +17,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("divar-evoduru"));
-    QApplication::setApplicationVersion(QString::fromLatin1(version::kNumber));
+    QApplication::setApplicationVersion(QString::fromLatin1(version::Number));
 
     look::PreferGameStyle();
     std::optional<QApplication> application;
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
 
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(version::kAppId));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(version::AppId));
     look::Apply();
     // The captions' fits measured as the game was built: a start only checks
     // them with the fonts it finds.
