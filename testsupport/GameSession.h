@@ -64,7 +64,6 @@ public:
     // Points at a cell of the computer's board and clicks it.
     void FireAt(int cell) const;
 
-    [[nodiscard]] Game& TheGame() const { return *game_; }
     [[nodiscard]] Module1& Shared() const { return game_->Shared(); }
     // The computer window, or nullptr while the game has not created its side yet.
     [[nodiscard]] Form2* Computer() const { return windows_->Computer(); }
