@@ -18,13 +18,11 @@ extern const std::uint64_t evoduru_computer_icon_32_size;
 
 namespace assets {
 
-namespace {} // namespace
-
-std::span<const unsigned char> splashBmp() {
+std::span<const unsigned char> SplashBmp() {
     return {evoduru_splash, static_cast<std::size_t>(evoduru_splash_size)};
 }
 
-std::span<const unsigned char> playerIconPam(int size) {
+std::span<const unsigned char> PlayerIconPam(int size) {
     if (size == 16) {
         return {evoduru_player_icon_16, static_cast<std::size_t>(evoduru_player_icon_16_size)};
     }
@@ -34,7 +32,7 @@ std::span<const unsigned char> playerIconPam(int size) {
     return {};
 }
 
-std::span<const unsigned char> computerIconPam(int size) {
+std::span<const unsigned char> ComputerIconPam(int size) {
     if (size == 16) {
         return {evoduru_computer_icon_16, static_cast<std::size_t>(evoduru_computer_icon_16_size)};
     }
@@ -44,12 +42,12 @@ std::span<const unsigned char> computerIconPam(int size) {
     return {};
 }
 
-QString shipPicture(std::string_view name) {
+QString ShipPicture(std::string_view name) {
     return QStringLiteral(":/assets/%1.bmp")
         .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-QString shipPicture2x(std::string_view name) {
+QString ShipPicture2x(std::string_view name) {
     return QStringLiteral(":/assets/%1@2x.png")
         .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())));
 }

@@ -363,10 +363,10 @@ TEST_F(HighDpi, PicturesAndIconsAreDrawnAtTheScreenResolution) {
                 << "not the icon drawn for " << small.width() << " px";
         }
     };
-    expectIcon(form1->windowIcon(), assets::playerIconPam, "player window icon");
+    expectIcon(form1->windowIcon(), assets::PlayerIconPam, "player window icon");
 
     Form2& computer = StartTheBattle();
-    expectIcon(computer.windowIcon(), assets::computerIconPam, "computer window icon");
+    expectIcon(computer.windowIcon(), assets::ComputerIconPam, "computer window icon");
     expectSharp(dynamic_cast<ColourBox&>(computer.ShipPicture(2)), pictures::Ship(3), pictures::Ship2x(3),
                 "computer ship picture");
     expectSharp(dynamic_cast<ColourBox&>(computer.SunkMarker(4)), pictures::SunkMarker(),

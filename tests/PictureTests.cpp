@@ -111,10 +111,10 @@ TEST(RawPicture, ReadsItsBmpAndPamAndRefusesAnythingElse) {
 TEST(RawPicture, TheGamesOwnAreThere) {
     EXPECT_EQ(pictures::Splash().size(), QSize(521, 409));
     for (const int size : {16, 32}) {
-        EXPECT_EQ(pictures::OverRawPicture(assets::playerIconPam(size)).size(), QSize(size, size));
-        EXPECT_EQ(pictures::OverRawPicture(assets::computerIconPam(size)).size(), QSize(size, size));
+        EXPECT_EQ(pictures::OverRawPicture(assets::PlayerIconPam(size)).size(), QSize(size, size));
+        EXPECT_EQ(pictures::OverRawPicture(assets::ComputerIconPam(size)).size(), QSize(size, size));
     }
-    EXPECT_TRUE(assets::playerIconPam(48).empty());
+    EXPECT_TRUE(assets::PlayerIconPam(48).empty());
 }
 
 // Drawn band by band, with its pages handed back between the bands, the

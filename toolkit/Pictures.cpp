@@ -74,7 +74,7 @@ void HandBack(const uchar* from, const uchar* to) {
 } // namespace
 
 const QImage& Splash() {
-    static const QImage picture = OverRawPicture(assets::splashBmp());
+    static const QImage picture = OverRawPicture(assets::SplashBmp());
     Q_ASSERT_X(!picture.isNull(), "pictures", "the splash's pixels");
     return picture;
 }
@@ -95,31 +95,31 @@ void DrawSplash(QPainter& painter, QPoint topLeft) {
 }
 
 const QPixmap& Ship(int shipNumber) {
-    return Cached(assets::shipPicture(Ships.at(Slot(shipNumber - 1)).picture),
+    return Cached(assets::ShipPicture(Ships.at(Slot(shipNumber - 1)).picture),
                   ShipSlots().at(Slot(shipNumber)));
 }
 
 const QPixmap& Ship2x(int shipNumber) {
-    return Cached(assets::shipPicture2x(Ships.at(Slot(shipNumber - 1)).picture),
+    return Cached(assets::ShipPicture2x(Ships.at(Slot(shipNumber - 1)).picture),
                   Ship2xSlots().at(Slot(shipNumber)));
 }
 
 const QPixmap& SunkMarker() {
     static QPixmap slot;
-    return Cached(QString::fromLatin1(assets::marker), slot);
+    return Cached(QString::fromLatin1(assets::Marker), slot);
 }
 
 const QPixmap& SunkMarker2x() {
     static QPixmap slot;
-    return Cached(QString::fromLatin1(assets::marker2x), slot);
+    return Cached(QString::fromLatin1(assets::Marker2x), slot);
 }
 
 QIcon PlayerIcon() {
-    return RawIcon(assets::playerIconPam);
+    return RawIcon(assets::PlayerIconPam);
 }
 
 QIcon ComputerIcon() {
-    return RawIcon(assets::computerIconPam);
+    return RawIcon(assets::ComputerIconPam);
 }
 
 } // namespace pictures
