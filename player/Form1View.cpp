@@ -104,7 +104,7 @@ void Form1::ControlChanged(Control control, int ship) {
 
 void Form1::ShowSplash() {
     const PlayerScreen& screen = placement_.Screen();
-    const bool endComes = screen.endScreen && PTCSfondo->isHidden();
+    const bool endComes = screen.EndScreen() && PTCSfondo->isHidden();
     PTCSfondo->setVisible(screen.splashVisible);
     CMDIncomincia->setVisible(screen.startButtonVisible);
     const QString caption = QString::fromStdString(screen.startCaption);

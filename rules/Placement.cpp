@@ -35,7 +35,7 @@ void Placement::CMDIncomincia_Click() {
     SetControl(screen_.splashVisible, false, Control::Splash);
     SetControl(screen_.startButtonVisible, false, Control::Splash);
     // At the end of the game the same button reads "Fine" and ends the program.
-    if (screen_.endScreen) {
+    if (screen_.EndScreen()) {
         host_.EndProgram();
     }
 }
@@ -77,7 +77,6 @@ void Placement::ShowEnd() {
     screen_.splashVisible = true;
     screen_.startButtonVisible = true;
     screen_.startCaption = EndCaption;
-    screen_.endScreen = true;
     view_->ControlChanged(Control::Splash, 0);
 }
 

@@ -41,7 +41,7 @@ struct PlayerScreen : BoardScreen {
     bool startButtonVisible = true;
     std::string startCaption{NewGameCaption};
     // The splash is back for good, its button reading "Fine": the game is over.
-    bool endScreen = false;
+    [[nodiscard]] bool EndScreen() const { return startCaption == EndCaption; }
 
     // Status squares [ship number][1..length], index 1 rightmost, with what
     // each tells: nothing before the battle, then intact until hit.
