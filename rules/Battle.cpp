@@ -116,7 +116,6 @@ void Battle::DamageComputerShip(CellIndex cell) {
 
 void Battle::PaintPlayerShot(CellIndex cell, bool hit) {
     news_.reply = cell;
-    news_.replyHit = hit;
     player_.ShowShot(cell, PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
 }
 

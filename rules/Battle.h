@@ -29,7 +29,6 @@ public:
         bool hit = false;
         int sunk = 0; // ship number of the computer's ship sunk, 0 for none
         CellIndex reply = NoCell;
-        bool replyHit = false;
         int replyShip = 0; // ship number of the player's ship hit, 0 for none
         int replySunk = 0; // ship number of the player's ship sunk, 0 for none
     };
