@@ -33,7 +33,7 @@ QString ShipLength(int shipNumber);
 // The news of a drop: "Fregata posizionata. Da posizionare Motoscafo e
 // PortaAerei."; with the fleet complete, "... Flotta completa, premi Ok.".
 QString Placed(int shipNumber, const std::vector<int>& stillToPlace);
-// An arrow that meets the edge of the board.
+// The edge of the board: the strips around it, and an arrow that meets it.
 QString Edge();
 // The news of a turn: the shot ("Mancata.", "Colpita. Fregata affondata,
 // restano 3 navi."), then the computer's reply ("Il computer spara su

@@ -10,17 +10,6 @@
 
 namespace {
 
-// A box that tells only its name, worded when asked.
-ColourBox::Speech Named(QString (*name)(int), int k) {
-    return [name, k](QAccessible::Text kind) {
-        return kind == QAccessible::Name ? name(k) : QString();
-    };
-}
-
-QString StripName(int /*k*/) {
-    return QStringLiteral("Bordo della griglia");
-}
-
 ColourBox* MakeHeader(QWidget* window, const TwipsRect& place, std::string_view text) {
     auto* header = new ColourBox(window, ColourBox::Border::Sunken);
     header->setGeometry(twips::ToPixels(place));
@@ -40,7 +29,7 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
         auto* strip = new ColourBox(window);
         strip->setGeometry(twips::ToPixels(board::StripRect(k)));
         strip->SetBackColour(board::StripColour);
-        strip->SetSpeech(Named(StripName, k));
+        strip->SetSpeech(ColourBox::NameOnly(speech::Edge));
         PCTSfondoGriglia.at(static_cast<std::size_t>(k)) = strip;
     }
     for (int k = 0; k < board::LineCount; ++k) {
@@ -59,9 +48,10 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
     for (int k = 0; k < board::HeaderCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         TXTIdendificatore.at(slot) = MakeHeader(window, board::ColumnHeaderRect(k), ColumnNumbers.at(slot));
-        TXTIdendificatore.at(slot)->SetSpeech(Named(speech::ColumnHeaderName, k));
+        TXTIdendificatore.at(slot)->SetSpeech(
+            ColourBox::NameOnly([k] { return speech::ColumnHeaderName(k); }));
         TXTIdeRiga.at(slot) = MakeHeader(window, board::RowHeaderRect(k), RowLetters.at(slot));
-        TXTIdeRiga.at(slot)->SetSpeech(Named(speech::RowHeaderName, k));
+        TXTIdeRiga.at(slot)->SetSpeech(ColourBox::NameOnly([k] { return speech::RowHeaderName(k); }));
     }
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         auto* label = new IndexedLabel(window, cell);
