@@ -17,7 +17,7 @@
 // computer's board, each answered by one shot of the computer on the player's
 // side, the damage to both fleets and the end of the game. What the computer
 // window shows sits in its ComputerScreen; what the battle shows on the
-// player's side, the player's side shows.
+// player's side, it tells the player's side (Placement), which keeps it.
 class Battle final : private TargetingHost {
 public:
     // What the last accepted shot of the player brought, for those who

@@ -26,7 +26,7 @@ protected:
 //  - follow (lastHit set, !probeNeighbours): along a line from lastHit,
 //    reversing after a miss or at a cell that cannot be fired at, and falling
 //    back to probing after three fruitless tries in one turn.
-// The hunt fields are public: the window and its tests read and set them.
+// The hunt fields are public: the tests and the soak read them.
 class Targeting {
 public:
     // Direction codes of the follow mode; reversal pairs Up/Down and Left/Right.
