@@ -120,7 +120,13 @@ int RunWorker(const Options& options, std::uint32_t first, long games, int repor
         }
         if (k == 0 || k == games - 1) {
             const Resident now = ResidentKiB();
-            std::fprintf(out, "M\t%d\t%ld\t%ld\n", k == 0 ? 0 : 1, now.all, now.anonymous);
+            // A worker with one game has its first game as its last too.
+            if (k == 0) {
+                std::fprintf(out, "M\t0\t%ld\t%ld\n", now.all, now.anonymous);
+            }
+            if (k == games - 1) {
+                std::fprintf(out, "M\t1\t%ld\t%ld\n", now.all, now.anonymous);
+            }
         }
         std::fflush(out);
     }
