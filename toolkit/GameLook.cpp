@@ -103,7 +103,7 @@ public:
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element == PE_PanelButtonCommand && button != nullptr) {
             QStyleOptionButton shared = *button;
-            shared.palette = palettes.For(button->palette);
+            shared.palette = palettes_.For(button->palette);
             QProxyStyle::drawPrimitive(element, &shared, painter, widget);
             return;
         }
@@ -133,7 +133,7 @@ public:
     }
 
 private:
-    SharedPalettes palettes;
+    SharedPalettes palettes_;
 };
 
 QString& PreferredFamily() {
