@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace command_line {
+namespace commandline {
 
 namespace {
 
@@ -20,7 +20,7 @@ void Print(std::FILE* stream, const QString& text) {
 
 int Complain(const QString& what) {
     Print(stderr, QStringLiteral("%1: %2 See '%1 --help'.\n").arg(QCoreApplication::applicationName(), what));
-    return start_failure::UsageError;
+    return failure::UsageError;
 }
 
 // The argument as it was written for an option the parser names without
@@ -51,8 +51,8 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
     int count = static_cast<int>(withOffscreen.size());
     withOffscreen.push_back(nullptr);
     StartGuard quiet([](const QString& fatal) {
-        return start_failure::Line(QStringLiteral("cannot print the help: %1")
-                                       .arg(Printable(fatal.section(QLatin1Char('\n'), 0, 0))));
+        return failure::Line(QStringLiteral("cannot print the help: %1")
+                                 .arg(Printable(fatal.section(QLatin1Char('\n'), 0, 0))));
     });
     const QApplication application(count, withOffscreen.data());
     quiet.Discard();
@@ -96,4 +96,4 @@ std::optional<int> Read(const QtArguments& arguments, int argc, char** argv) {
     return std::nullopt;
 }
 
-} // namespace command_line
+} // namespace commandline

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace command_line {
+namespace commandline {
 
 // Reads the game's own options, --help and --version, from what Qt's own
 // options leave of the command line (-platform, -style and the like), before
@@ -15,4 +15,4 @@ namespace command_line {
 // one, so "-sync" is one option the game does not know, not four letters.
 std::optional<int> Read(const QtArguments& arguments, int argc, char** argv);
 
-} // namespace command_line
+} // namespace commandline

@@ -35,7 +35,7 @@ std::optional<QString> LoadError(const QString& plugin) {
 } // namespace
 
 PlatformChoice::PlatformChoice(const QtArguments& arguments)
-    : folders_(platform_plugins::Folders(arguments.PluginPath())) {
+    : folders_(plugins::Folders(arguments.PluginPath())) {
     QByteArray list;
     if (arguments.Platform()) {
         list = *arguments.Platform();
@@ -63,17 +63,16 @@ PlatformChoice::PlatformChoice(const QtArguments& arguments)
             candidate.displayOrigin = "WAYLAND_DISPLAY";
             candidate.display = qgetenv("WAYLAND_DISPLAY");
         }
-        candidate.plugin = platform_plugins::Locate(candidate.name, folders_);
+        candidate.plugin = plugins::Locate(candidate.name, folders_);
         candidates_.append(candidate);
     }
 }
 
 std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
     if (candidates_.isEmpty()) {
-        return Refusal{
-            start_failure::Line(QStringLiteral("%1 names no platform: name one, such as xcb or wayland")
-                                    .arg(QString::fromLatin1(origin_))),
-            origin_ == "-platform" ? start_failure::UsageError : start_failure::CannotStart};
+        return Refusal{failure::Line(QStringLiteral("%1 names no platform: name one, such as xcb or wayland")
+                                         .arg(QString::fromLatin1(origin_))),
+                       origin_ == "-platform" ? failure::UsageError : failure::CannotStart};
     }
     // Qt passes over a platform without its plugin or its display, and
     // starts the first one it can.
@@ -81,11 +80,11 @@ std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
         if (candidate.plugin && candidate.HasDisplay()) {
             if (ShowsNoWidgets(candidate.name)) {
                 return Refusal{
-                    start_failure::Line(
+                    failure::Line(
                         QStringLiteral("Qt's platform %1 shows only Vulkan surfaces, not the game's "
                                        "windows: choose another one with -platform")
                             .arg(Quoted(candidate.name))),
-                    start_failure::CannotStart};
+                    failure::CannotStart};
             }
             return std::nullopt;
         }
@@ -94,31 +93,30 @@ std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
     const auto named = std::find_if(candidates_.cbegin(), candidates_.cend(),
                                     [](const Candidate& candidate) { return candidate.HasDisplay(); });
     if (named == candidates_.cend()) {
-        return Refusal{NoDisplay(), start_failure::CannotStart};
+        return Refusal{NoDisplay(), failure::CannotStart};
     }
-    const bool misnamed = platform_plugins::DebianPackage(named->name).isEmpty();
-    return Refusal{MissingPlugin(*named), misnamed && origin_ == "-platform" ? start_failure::UsageError
-                                                                             : start_failure::CannotStart};
+    const bool misnamed = plugins::DebianPackage(named->name).isEmpty();
+    return Refusal{MissingPlugin(*named),
+                   misnamed && origin_ == "-platform" ? failure::UsageError : failure::CannotStart};
 }
 
 QString PlatformChoice::MissingPlugin(const Candidate& candidate) const {
-    const QString package = platform_plugins::DebianPackage(candidate.name);
+    const QString package = plugins::DebianPackage(candidate.name);
     if (!package.isEmpty()) {
-        return start_failure::Line(
+        return failure::Line(
             QStringLiteral("Qt's platform plugin %1 is not installed: install the Debian package %2")
                 .arg(Quoted(candidate.name), package));
     }
     const QString origin =
         origin_.isEmpty() ? QString() : QStringLiteral(" (named by %1)").arg(QString::fromLatin1(origin_));
-    return start_failure::Line(QStringLiteral("Qt has no platform %1%2; the installed ones are: %3")
-                                   .arg(Quoted(candidate.name), origin,
-                                        platform_plugins::Installed(folders_).join(QStringLiteral(", "))));
+    return failure::Line(
+        QStringLiteral("Qt has no platform %1%2; the installed ones are: %3")
+            .arg(Quoted(candidate.name), origin, plugins::Installed(folders_).join(QStringLiteral(", "))));
 }
 
 QString PlatformChoice::NoDisplay() const {
     if (origin_.isEmpty()) {
-        return start_failure::Line(
-            QStringLiteral("no display to open: DISPLAY or WAYLAND_DISPLAY is not set"));
+        return failure::Line(QStringLiteral("no display to open: DISPLAY or WAYLAND_DISPLAY is not set"));
     }
     QStringList unset;
     for (const Candidate& candidate : candidates_) {
@@ -127,7 +125,7 @@ QString PlatformChoice::NoDisplay() const {
             unset.append(origin);
         }
     }
-    return start_failure::Line(
+    return failure::Line(
         QStringLiteral("no display to open: %1 is not set").arg(unset.join(QStringLiteral(" or "))));
 }
 
@@ -135,7 +133,7 @@ QString PlatformChoice::ExplainFailure(const QString& fatal) const {
     // Qt's words when every platform of the list failed to start; any other
     // fatal message is the platform's own reason.
     if (!fatal.startsWith(QLatin1String("This application failed to start because no Qt platform plugin"))) {
-        return start_failure::Line(
+        return failure::Line(
             QStringLiteral("Qt's platform %1 cannot start: %2")
                 .arg(Quoted(FirstName()), Printable(fatal.section(QLatin1Char('\n'), 0, 0))));
     }
@@ -145,7 +143,7 @@ QString PlatformChoice::ExplainFailure(const QString& fatal) const {
             continue;
         }
         if (const std::optional<QString> error = LoadError(*candidate.plugin)) {
-            const QString package = platform_plugins::DebianPackage(candidate.name);
+            const QString package = plugins::DebianPackage(candidate.name);
             reasons.append(QStringLiteral("Qt's platform plugin %1 does not load (%2)%3")
                                .arg(Quoted(candidate.name), *error,
                                     package.isEmpty()
@@ -167,7 +165,7 @@ QString PlatformChoice::ExplainFailure(const QString& fatal) const {
             reasons.append(QStringLiteral("Qt's platform %1 cannot start").arg(Quoted(candidate.name)));
         }
     }
-    return start_failure::Line(reasons.join(QStringLiteral("; ")));
+    return failure::Line(reasons.join(QStringLiteral("; ")));
 }
 
 QByteArray PlatformChoice::FirstName() const {

@@ -12,7 +12,7 @@
 #include <array>
 #include <string_view>
 
-namespace platform_plugins {
+namespace plugins {
 namespace {
 
 struct Known {
@@ -143,4 +143,4 @@ QString DebianPackage(const QByteArray& platform) {
     return known == nullptr ? QString() : QString::fromLatin1(known->package.data(), known->package.size());
 }
 
-} // namespace platform_plugins
+} // namespace plugins

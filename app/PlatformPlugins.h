@@ -10,7 +10,7 @@
 // Qt's own), the program's folder and QT_PLUGIN_PATH, each with
 // "platforms/", and the folder -platformpluginpath or
 // QT_QPA_PLATFORM_PLUGIN_PATH names.
-namespace platform_plugins {
+namespace plugins {
 
 // The folders Qt will look in for platform plugins.
 [[nodiscard]] QStringList Folders(const std::optional<QByteArray>& pluginPathOption);
@@ -27,4 +27,4 @@ namespace platform_plugins {
 // empty for a platform Qt does not have.
 [[nodiscard]] QString DebianPackage(const QByteArray& platform);
 
-} // namespace platform_plugins
+} // namespace plugins

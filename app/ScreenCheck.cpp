@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <utility>
 
-namespace screen_check {
+namespace screencheck {
 namespace {
 
 // 96 dots per inch is a scale of 1 for the text.
@@ -34,7 +34,7 @@ QString ScaleSettings() {
 
 std::optional<QString> Problem(const QByteArray& platform) {
     if (QGuiApplication::screens().isEmpty()) {
-        return start_failure::Line(
+        return failure::Line(
             QStringLiteral("Qt's platform \"%1\" has no screen to show the windows on: start the game on a "
                            "desktop, or choose another platform with -platform")
                 .arg(Printable(platform)));
@@ -45,7 +45,7 @@ std::optional<QString> Problem(const QByteArray& platform) {
         for (const auto& [what, scale] :
              {std::pair{"the windows", windows}, std::pair{"the windows' text", text}}) {
             if (!InRange(scale)) {
-                return start_failure::Line(
+                return failure::Line(
                     QStringLiteral(
                         "%1 would be scaled by %2 (%3): refused, the game takes a scale from %4 to %5")
                         .arg(QLatin1String(what), QString::number(scale), ScaleSettings(),
@@ -56,4 +56,4 @@ std::optional<QString> Problem(const QByteArray& platform) {
     return std::nullopt;
 }
 
-} // namespace screen_check
+} // namespace screencheck

@@ -10,7 +10,7 @@
 // framebuffer); a scale factor of zero, below zero, not a number or absurd
 // (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI, the desktop's own)
 // makes windows that X refuses, that cannot be seen, or that take gigabytes.
-namespace screen_check {
+namespace screencheck {
 
 // The scales the windows and their text may be drawn at.
 constexpr double SmallestScale = 0.5;
@@ -18,4 +18,4 @@ constexpr double LargestScale = 8.0;
 
 [[nodiscard]] std::optional<QString> Problem(const QByteArray& platform);
 
-} // namespace screen_check
+} // namespace screencheck

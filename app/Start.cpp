@@ -23,7 +23,7 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
     // system involved: the command line, then whether any platform Qt would
     // try can start.
     const QtArguments qtArguments(argc, argv);
-    if (const std::optional<int> status = command_line::Read(qtArguments, argc, argv)) {
+    if (const std::optional<int> status = commandline::Read(qtArguments, argc, argv)) {
         return status;
     }
     const PlatformChoice platformChoice(qtArguments);
@@ -35,13 +35,13 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
         return platformChoice.ExplainFailure(fatal);
     });
     application.emplace(argc, argv);
-    const std::optional<QString> problem = screen_check::Problem(platformChoice.FirstName());
+    const std::optional<QString> problem = screencheck::Problem(platformChoice.FirstName());
     if (problem) {
         starting->Discard();
     }
     starting.reset();
     if (problem) {
-        return Fail(*problem, start_failure::CannotStart);
+        return Fail(*problem, failure::CannotStart);
     }
     return std::nullopt;
 }

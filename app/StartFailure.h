@@ -6,7 +6,7 @@
 // How a start that fails ends: with one line of the game's own on standard
 // error, and a status that tells a script whether the command line was wrong
 // or the game cannot start here.
-namespace start_failure {
+namespace failure {
 
 inline constexpr int CannotStart = 1;
 inline constexpr int UsageError = 2;
@@ -16,4 +16,4 @@ inline constexpr int UsageError = 2;
     return QStringLiteral("%1: %2").arg(QCoreApplication::applicationName(), cause);
 }
 
-} // namespace start_failure
+} // namespace failure

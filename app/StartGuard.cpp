@@ -44,7 +44,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         const QByteArray line = explainFatal(text).toLocal8Bit() + '\n';
         WriteAll(realStandardError >= 0 ? realStandardError : STDERR_FILENO, line.constData(),
                  static_cast<size_t>(line.size()));
-        std::_Exit(start_failure::CannotStart);
+        std::_Exit(failure::CannotStart);
     }
     heldMessages.append({type, QByteArray(context.category), text});
 }

@@ -27,14 +27,14 @@ struct PreviewCase {
     std::optional<Placement::Refusal> refusal; // why the click refuses the drop; none: it drops the ship
 };
 
-namespace preview_cases {
+namespace previewcases {
 inline constexpr std::optional<Placement::Refusal> Drops;
 inline constexpr std::optional<Placement::Refusal> Off = Placement::Refusal::OffTheBoard;
 inline constexpr std::optional<Placement::Refusal> OnShip = Placement::Refusal::OnAnotherShip;
-} // namespace preview_cases
+} // namespace previewcases
 
 inline std::vector<PreviewCase> PreviewCases() {
-    using namespace preview_cases;
+    using namespace previewcases;
     // clang-format off
     return {
         // name                                       before          cancel  hover          red                 previewed          neutral   valid  collision  click

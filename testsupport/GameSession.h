@@ -86,7 +86,7 @@ private:
     std::unique_ptr<GameWindows> windows_;
 };
 
-namespace session_detail {
+namespace detail {
 
 // Holds the generator so that it is built before the session that draws from it.
 template <class Generator> struct GeneratorHolder {
@@ -96,18 +96,18 @@ template <class Generator> struct GeneratorHolder {
     Generator random;
 };
 
-} // namespace session_detail
+} // namespace detail
 
 // A session with a generator of its own, built from the arguments:
 //   GameSessionWith<ScriptedRandom> game(12345);
 //   game.random.script = {0.0F};
 template <class Generator>
-class GameSessionWith : private session_detail::GeneratorHolder<Generator>, public GameSession {
+class GameSessionWith : private detail::GeneratorHolder<Generator>, public GameSession {
 public:
     template <class... Args>
     explicit GameSessionWith(Args&&... args)
-        : session_detail::GeneratorHolder<Generator>(std::forward<Args>(args)...)
+        : detail::GeneratorHolder<Generator>(std::forward<Args>(args)...)
         , GameSession(this->random) {}
 
-    using session_detail::GeneratorHolder<Generator>::random;
+    using detail::GeneratorHolder<Generator>::random;
 };
