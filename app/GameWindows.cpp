@@ -3,7 +3,9 @@
 GameWindows::GameWindows(Game& game)
     : game_(game)
     , form1_(std::make_unique<Form1>(game.Player())) {
-    game.OnComputerSideCreated([this](Battle& battle) { form2_ = std::make_unique<Form2>(battle); });
+    game.OnComputerSideCreated([this](Battle& battle) {
+        form2_ = std::make_unique<Form2>(battle);
+    });
 }
 
 GameWindows::~GameWindows() {

@@ -90,8 +90,9 @@ std::optional<PlatformChoice::Refusal> PlatformChoice::Refused() const {
         }
     }
     // None can: the first one whose display is named lacks its plugin.
-    const auto named = std::find_if(candidates_.cbegin(), candidates_.cend(),
-                                    [](const Candidate& candidate) { return candidate.HasDisplay(); });
+    const auto named = std::find_if(candidates_.cbegin(), candidates_.cend(), [](const Candidate& candidate) {
+        return candidate.HasDisplay();
+    });
     if (named == candidates_.cend()) {
         return Refusal{NoDisplay(), failure::CannotStart};
     }
@@ -170,8 +171,9 @@ QString PlatformChoice::ExplainFailure(const QString& fatal) const {
 
 QByteArray PlatformChoice::FirstName() const {
     const auto started =
-        std::find_if(candidates_.cbegin(), candidates_.cend(),
-                     [](const Candidate& candidate) { return candidate.plugin && candidate.HasDisplay(); });
+        std::find_if(candidates_.cbegin(), candidates_.cend(), [](const Candidate& candidate) {
+            return candidate.plugin && candidate.HasDisplay();
+        });
     if (started != candidates_.cend()) {
         return started->name;
     }

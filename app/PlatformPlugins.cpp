@@ -117,8 +117,9 @@ std::optional<QString> Locate(const QByteArray& platform, const QStringList& fol
     const QString key = QString::fromLocal8Bit(platform).toLower();
     for (const QString& folder : folders) {
         const QStringList files = PluginFiles(folder);
-        const auto found = std::find_if(files.cbegin(), files.cend(),
-                                        [&key](const QString& file) { return Keys(file).contains(key); });
+        const auto found = std::find_if(files.cbegin(), files.cend(), [&key](const QString& file) {
+            return Keys(file).contains(key);
+        });
         if (found != files.cend()) {
             return *found;
         }

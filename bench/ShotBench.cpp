@@ -71,7 +71,9 @@ void Shot(benchmark::State& state) {
             battle = std::make_unique<Battle>(++seed);
         }
         IndexedLabel& cell = battle->Aim();
-        const auto elapsed = TimeEvent(state, [&] { Battle::Fire(cell); });
+        const auto elapsed = TimeEvent(state, [&] {
+            Battle::Fire(cell);
+        });
         (battle->GameOver() ? lastShots : samples).Add(elapsed);
     }
     samples.Report(state);

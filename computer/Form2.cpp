@@ -43,7 +43,9 @@ Form2::Form2(Battle& battle)
 }
 
 void Form2::BuildControls() {
-    board_.Build(this, [this](CellIndex cell) { return CellDescription(cell); });
+    board_.Build(this, [this](CellIndex cell) {
+        return CellDescription(cell);
+    });
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board_.LBLCella.at(static_cast<std::size_t>(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
@@ -53,8 +55,9 @@ void Form2::BuildControls() {
             TellTheTurn();
         });
         for (const auto signal : {&IndexedLabel::MouseMove, &IndexedLabel::FocusArrived}) {
-            connect(label, signal, this,
-                    [this](int index) { battle_.PointAt(static_cast<CellIndex>(index)); });
+            connect(label, signal, this, [this](int index) {
+                battle_.PointAt(static_cast<CellIndex>(index));
+            });
         }
     }
 
@@ -65,9 +68,16 @@ void Form2::BuildControls() {
         picture->setGeometry(
             twips::ToPixels(ShipPictureLefts.at(static_cast<std::size_t>(k)), 360, 770, 380));
         picture->SetBackColour(WindowBackgroundColour);
-        picture->SetPicture([k] { return pictures::Ship(ShipNumberOf(k)); },
-                            [k] { return pictures::Ship2x(ShipNumberOf(k)); });
-        picture->SetSpeech(ColourBox::NameOnly([k] { return speech::ShipPictureName(ShipNumberOf(k)); }));
+        picture->SetPicture(
+            [k] {
+                return pictures::Ship(ShipNumberOf(k));
+            },
+            [k] {
+                return pictures::Ship2x(ShipNumberOf(k));
+            });
+        picture->SetSpeech(ColourBox::NameOnly([k] {
+            return speech::ShipPictureName(ShipNumberOf(k));
+        }));
         PTC.at(static_cast<std::size_t>(k)) = picture;
     }
     // The markers are children of the window, in front of the frame and of
@@ -76,7 +86,9 @@ void Form2::BuildControls() {
         auto* marker = new ColourBox(this);
         marker->setGeometry(twips::ToPixels(MarkerPlaces.at(static_cast<std::size_t>(k))));
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
-        marker->SetSpeech(ColourBox::NameOnly([k] { return speech::SunkMarkerName(ShipNumberOf(k)); }));
+        marker->SetSpeech(ColourBox::NameOnly([k] {
+            return speech::SunkMarkerName(ShipNumberOf(k));
+        }));
         marker->hide();
         marker->raise();
         PTCBomba.at(static_cast<std::size_t>(k)) = marker;

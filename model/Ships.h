@@ -30,14 +30,17 @@ inline constexpr int LongestShip =
     std::max_element(Ships.begin(), Ships.end(), [](const ShipInfo& a, const ShipInfo& b) {
         return a.length < b.length;
     })->length;
-inline constexpr int FleetCells = std::accumulate(
-    Ships.begin(), Ships.end(), 0, [](int sum, const ShipInfo& ship) { return sum + ship.length; });
+inline constexpr int FleetCells =
+    std::accumulate(Ships.begin(), Ships.end(), 0, [](int sum, const ShipInfo& ship) {
+        return sum + ship.length;
+    });
 
 // Ship lengths by ship index, and tables indexed by ship number 1..5 (slot 0 unused).
 inline constexpr std::array<int, FleetSize> ShipLengths = [] {
     std::array<int, FleetSize> lengths{};
-    std::transform(Ships.begin(), Ships.end(), lengths.begin(),
-                   [](const ShipInfo& ship) { return ship.length; });
+    std::transform(Ships.begin(), Ships.end(), lengths.begin(), [](const ShipInfo& ship) {
+        return ship.length;
+    });
     return lengths;
 }();
 inline constexpr std::size_t ShipNumberSlots = FleetSize + 1;

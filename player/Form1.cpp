@@ -99,7 +99,9 @@ void Form1::BuildControls() {
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     screens::KeepOnScreen(*this);
 
-    board_.Build(client, [this](CellIndex cell) { return CellDescription(cell); });
+    board_.Build(client, [this](CellIndex cell) {
+        return CellDescription(cell);
+    });
     BuildFleetFrame(client);
     BuildStatusPanel(client);
     BuildSplash(client);
@@ -174,7 +176,13 @@ void Form1::BuildStatusPanel(QWidget* client) {
         const ShipPicturePlace& place = ShipPicturePlaces.at(Slot(n - 1));
         ColourBox* picture = makePicture(place.inFrame, {place.left, place.top, 770, 380});
         picture->SetBackColour(WindowBackgroundColour);
-        picture->SetPicture([n] { return pictures::Ship(n); }, [n] { return pictures::Ship2x(n); });
+        picture->SetPicture(
+            [n] {
+                return pictures::Ship(n);
+            },
+            [n] {
+                return pictures::Ship2x(n);
+            });
         picture->setAccessibleName(speech::ShipPictureName(n));
         Picture1.at(place.index) = picture;
     }
@@ -183,7 +191,9 @@ void Form1::BuildStatusPanel(QWidget* client) {
         ColourBox* marker = makePicture(place.inFrame, place.place);
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
-        marker->SetSpeech(ColourBox::NameOnly([i] { return speech::SunkMarkerName(i + 1); }));
+        marker->SetSpeech(ColourBox::NameOnly([i] {
+            return speech::SunkMarkerName(i + 1);
+        }));
         marker->raise();
         marker->hide();
         PTCBomba.at(Slot(i)) = marker;
@@ -218,13 +228,23 @@ void Form1::BuildMenus() {
 }
 
 void Form1::ConnectEvents() {
-    connect(CMDIncomincia, &QPushButton::clicked, this, [this] { placement_.PressStartButton(); });
-    connect(MNTNuova, &QAction::triggered, this, [this] { placement_.ChooseNewGame(); });
-    connect(EdtEsci, &QAction::triggered, this, [this] { placement_.ChooseExit(); });
+    connect(CMDIncomincia, &QPushButton::clicked, this, [this] {
+        placement_.PressStartButton();
+    });
+    connect(MNTNuova, &QAction::triggered, this, [this] {
+        placement_.ChooseNewGame();
+    });
+    connect(EdtEsci, &QAction::triggered, this, [this] {
+        placement_.ChooseExit();
+    });
     // The menu's Click comes before its items are shown.
-    connect(EDTModifica, &QMenu::aboutToShow, this, [this] { placement_.OpenMoveShipMenu(); });
+    connect(EDTModifica, &QMenu::aboutToShow, this, [this] {
+        placement_.OpenMoveShipMenu();
+    });
     for (int i = 0; i < FleetSize; ++i) {
-        connect(EDTNave.at(Slot(i)), &QAction::triggered, this, [this, i] { placement_.PickShipToMove(i); });
+        connect(EDTNave.at(Slot(i)), &QAction::triggered, this, [this, i] {
+            placement_.PickShipToMove(i);
+        });
         // The option has already changed itself: if the rules refuse, show
         // their state again.
         connect(OPTNave.at(Slot(i)), &OptionButton::Click, this, [this, i] {
@@ -240,8 +260,12 @@ void Form1::ConnectEvents() {
         placement_.ChooseOrientation(false);
         ControlChanged(Control::Orientation, 0);
     });
-    connect(CMDannulla, &QPushButton::clicked, this, [this] { placement_.Cancel(); });
-    connect(CMDOk, &QPushButton::clicked, this, [this] { placement_.ConfirmFleet(); });
+    connect(CMDannulla, &QPushButton::clicked, this, [this] {
+        placement_.Cancel();
+    });
+    connect(CMDOk, &QPushButton::clicked, this, [this] {
+        placement_.ConfirmFleet();
+    });
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board_.LBLCella.at(Slot(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
@@ -251,10 +275,12 @@ void Form1::ConnectEvents() {
                 TellDrop(index, ship);
             }
         });
-        connect(label, &IndexedLabel::MouseMove, this,
-                [this](int index) { placement_.PointAt(static_cast<CellIndex>(index)); });
-        connect(label, &IndexedLabel::FocusArrived, this,
-                [this](int index) { placement_.FocusAt(static_cast<CellIndex>(index)); });
+        connect(label, &IndexedLabel::MouseMove, this, [this](int index) {
+            placement_.PointAt(static_cast<CellIndex>(index));
+        });
+        connect(label, &IndexedLabel::FocusArrived, this, [this](int index) {
+            placement_.FocusAt(static_cast<CellIndex>(index));
+        });
     }
 }
 

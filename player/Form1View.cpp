@@ -65,8 +65,10 @@ void Form1::ControlChanged(Control control, int ship) {
     case Control::MoveShipItem: {
         EDTNave.at(Slot(ship))->setEnabled(screen.moveItemEnabled.at(Slot(ship)));
         // Opened with nothing to pick, the menu says why.
-        const bool none = std::none_of(screen.moveItemEnabled.begin(), screen.moveItemEnabled.end(),
-                                       [](bool enabled) { return enabled; });
+        const bool none =
+            std::none_of(screen.moveItemEnabled.begin(), screen.moveItemEnabled.end(), [](bool enabled) {
+                return enabled;
+            });
         const QString why = none ? QStringLiteral("nessuna nave da spostare") : QString();
         if (EDTModifica->accessibleDescription() != why) {
             EDTModifica->setAccessibleDescription(why);

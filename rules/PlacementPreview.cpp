@@ -81,7 +81,9 @@ void Placement::ShowShipPreview(CellIndex c) {
             preview.at(Slot(k)) = cellColumn * ColumnStep + cellRow + (k - 1) * ColumnStep;
         }
         // Across, the ship leaves the board past the last column (indices past the last cell).
-        if (std::any_of(preview.begin(), preview.end(), [](int cell) { return cell > LastCell; })) {
+        if (std::any_of(preview.begin(), preview.end(), [](int cell) {
+                return cell > LastCell;
+            })) {
             PaintCell(c, red);
             for (int k = 1; k < shipLength; ++k) {
                 if (preview.at(Slot(k)) <= LastCell) {

@@ -218,7 +218,9 @@ TEST_F(ScreenReader, DropsAndTurnsReachTheBusWithTheirText) {
     BusListener listener;
     const auto heard = [&listener](const QString& text) {
         static_cast<void>(QTest::qWaitFor(
-            [&] { return std::count(listener.descriptions.begin(), listener.descriptions.end(), text) > 0; },
+            [&] {
+                return std::count(listener.descriptions.begin(), listener.descriptions.end(), text) > 0;
+            },
             3000));
         QTest::qWait(100); // anything said twice would be here by now
         return std::count(listener.descriptions.begin(), listener.descriptions.end(), text);

@@ -25,8 +25,10 @@ protected:
     Form2& Computer() { return TheForm2(); }
     std::vector<int> ComputerCells(bool ships) const { return CellsWith(Shared().ComputerGrid, ships); }
     int PlayerCellsFiredAt() const {
-        return static_cast<int>(std::count_if(Shared().PlayerGrid.begin(), Shared().PlayerGrid.end(),
-                                              [](const GridCell& cell) { return cell.shot; }));
+        return static_cast<int>(
+            std::count_if(Shared().PlayerGrid.begin(), Shared().PlayerGrid.end(), [](const GridCell& cell) {
+                return cell.shot;
+            }));
     }
 };
 

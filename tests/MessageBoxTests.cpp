@@ -61,7 +61,11 @@ protected:
         QPushButton& start = form1->StartButton();
         form1->activateWindow();
         start.setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return start.hasFocus(); }, PatienceMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return start.hasFocus();
+            },
+            PatienceMs));
         return start;
     }
 
@@ -78,11 +82,18 @@ TEST_F(RealMessageBox, TakesTheFocusClosesWithItsKeysAndGivesTheFocusBack) {
             EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
             EXPECT_EQ(box.buttons().size(), 1);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return KeyTarget() != nullptr && KeyTarget()->window() == &box; }, PatienceMs))
+                [&] {
+                    return KeyTarget() != nullptr && KeyTarget()->window() == &box;
+                },
+                PatienceMs))
                 << "the box has not got the focus";
             QTest::keyClick(KeyTarget(), key);
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return start.hasFocus(); }, PatienceMs))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return start.hasFocus();
+            },
+            PatienceMs))
             << "the focus is elsewhere";
     }
 }
@@ -129,7 +140,11 @@ TEST_F(RealMessageBox, AnswersReturnAndEscapeTypedInTheWindowItBlocks) {
         bool closed = false;
         ShowAndThen([&](QMessageBox& box) {
             QTest::keyClick(form1->windowHandle(), key);
-            closed = QTest::qWaitFor([&] { return !box.isVisible(); }, PatienceMs);
+            closed = QTest::qWaitFor(
+                [&] {
+                    return !box.isVisible();
+                },
+                PatienceMs);
             if (!closed) {
                 box.done(0);
             }
@@ -172,7 +187,11 @@ TEST_F(RealMessageBox, ComesBackIntoViewWhenMovedOffTheScreen) {
                                    QPoint(-2000, -2000), QPoint(100, available.top() - 30)}) {
             SCOPED_TRACE(testing::Message() << "moved to " << place.x() << ", " << place.y());
             box.move(place);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(box.frameGeometry()); }, PatienceMs))
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return available.contains(box.frameGeometry());
+                },
+                PatienceMs))
                 << "left at " << box.frameGeometry().x() << ", " << box.frameGeometry().y();
         }
         box.done(0);

@@ -95,8 +95,9 @@ TEST(SharedState, StartsEmpty) {
 TEST(Ships, CatalogueLengthsAndCaptions) {
     EXPECT_EQ(Ships.at(4).optionCaption, "Porta-Aerei");
     EXPECT_EQ(Ships.at(4).menuCaption, "PortaAerei");
-    const int cells = std::accumulate(Ships.begin(), Ships.end(), 0,
-                                      [](int sum, const ShipInfo& ship) { return sum + ship.length; });
+    const int cells = std::accumulate(Ships.begin(), Ships.end(), 0, [](int sum, const ShipInfo& ship) {
+        return sum + ship.length;
+    });
     EXPECT_EQ(cells, FleetCells);
     EXPECT_EQ(ShipLengthOf(4), 4);
 }

@@ -188,7 +188,9 @@ TEST_F(PlacementRules, ADropGoesWhereThePlayerAimsWithoutAMoveFirst) {
     };
     const Case cases[] = {
         {"pointed at before the ship was chosen",
-         [this] { Player().PointAt(34); },
+         [this] {
+             Player().PointAt(34);
+         },
          2,
          34,
          {34, 44, 54},
@@ -224,13 +226,17 @@ TEST_F(PlacementRules, ADropGoesWhereThePlayerAimsWithoutAMoveFirst) {
          {95, 96, 97, 98},
          nullptr},
         {"on the ship just placed there",
-         [this] { Place(0, 34, true); },
+         [this] {
+             Place(0, 34, true);
+         },
          1,
          34,
          {},
          "Non puoi posizionare la nave sopra un altra nave"},
         {"really off the board",
-         [this] { Player().PointAt(91); },
+         [this] {
+             Player().PointAt(91);
+         },
          4,
          91,
          {},

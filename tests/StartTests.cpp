@@ -15,8 +15,9 @@ QtArguments Read(std::initializer_list<const char*> arguments) {
     std::vector<std::string> storage{"divar-evoduru"};
     storage.insert(storage.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv(storage.size());
-    std::transform(storage.begin(), storage.end(), argv.begin(),
-                   [](std::string& argument) { return argument.data(); });
+    std::transform(storage.begin(), storage.end(), argv.begin(), [](std::string& argument) {
+        return argument.data();
+    });
     return {static_cast<int>(argv.size()), argv.data()};
 }
 

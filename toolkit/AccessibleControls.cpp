@@ -93,7 +93,9 @@ public:
         }
         auto* cell = static_cast<IndexedLabel*>(widget());
         if (action == pressAction()) {
-            PressLater(cell, [](IndexedLabel& pressed) { pressed.Activate(); });
+            PressLater(cell, [](IndexedLabel& pressed) {
+                pressed.Activate();
+            });
         } else if (action == setFocusAction()) {
             cell->Step(0, 0);
         }
@@ -141,7 +143,9 @@ public:
             return;
         }
         if (action == pressAction()) {
-            PressLater(&Button(), [](QAbstractButton& pressed) { pressed.click(); });
+            PressLater(&Button(), [](QAbstractButton& pressed) {
+                pressed.click();
+            });
         } else if (action == setFocusAction()) {
             Button().setFocus(Qt::OtherFocusReason);
         }

@@ -48,10 +48,13 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
     for (int k = 0; k < board::HeaderCount; ++k) {
         const auto slot = static_cast<std::size_t>(k);
         TXTIdendificatore.at(slot) = MakeHeader(window, board::ColumnHeaderRect(k), ColumnNumbers.at(slot));
-        TXTIdendificatore.at(slot)->SetSpeech(
-            ColourBox::NameOnly([k] { return speech::ColumnHeaderName(k); }));
+        TXTIdendificatore.at(slot)->SetSpeech(ColourBox::NameOnly([k] {
+            return speech::ColumnHeaderName(k);
+        }));
         TXTIdeRiga.at(slot) = MakeHeader(window, board::RowHeaderRect(k), RowLetters.at(slot));
-        TXTIdeRiga.at(slot)->SetSpeech(ColourBox::NameOnly([k] { return speech::RowHeaderName(k); }));
+        TXTIdeRiga.at(slot)->SetSpeech(ColourBox::NameOnly([k] {
+            return speech::RowHeaderName(k);
+        }));
     }
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         auto* label = new IndexedLabel(window, cell);
@@ -64,9 +67,12 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
             return kind == QAccessible::Description && describeCell_ ? describeCell_(index) : QString();
         });
         LBLCella.at(static_cast<std::size_t>(cell)) = label;
-        label->OnStep(
-            [this](int from, int columnStep, int rowStep) { StepFocus(from, columnStep, rowStep); });
-        label->OnPressed([this](int index) { FollowPointer(index); });
+        label->OnStep([this](int from, int columnStep, int rowStep) {
+            StepFocus(from, columnStep, rowStep);
+        });
+        label->OnPressed([this](int index) {
+            FollowPointer(index);
+        });
     }
     Cover::SetFocusPolicy(*LBLCella.at(static_cast<std::size_t>(focusCell_)), Qt::TabFocus);
 }

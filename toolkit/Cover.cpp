@@ -49,8 +49,9 @@ bool Cover::Covers(const QWidget& widget) const {
 }
 
 Cover* Cover::CoverOver(const QWidget& widget) {
-    const auto cover = std::find_if(AllCovers().begin(), AllCovers().end(),
-                                    [&widget](const Cover* c) { return c->Covers(widget); });
+    const auto cover = std::find_if(AllCovers().begin(), AllCovers().end(), [&widget](const Cover* c) {
+        return c->Covers(widget);
+    });
     return cover != AllCovers().end() ? *cover : nullptr;
 }
 

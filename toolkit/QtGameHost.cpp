@@ -84,7 +84,9 @@ public:
              {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
             auto* answer = new QShortcut(keys, this);
             answer->setContext(Qt::ApplicationShortcut);
-            connect(answer, &QShortcut::activated, this, [this] { done(QMessageBox::Ok); });
+            connect(answer, &QShortcut::activated, this, [this] {
+                done(QMessageBox::Ok);
+            });
         }
         QApplication::instance()->installEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {
@@ -113,7 +115,9 @@ protected:
     void moveEvent(QMoveEvent* event) override {
         QMessageBox::moveEvent(event);
         if (!WindowSystemPlacesWindows()) {
-            QTimer::singleShot(0, this, [this] { KeepInView(); });
+            QTimer::singleShot(0, this, [this] {
+                KeepInView();
+            });
         }
     }
 
@@ -191,8 +195,9 @@ QWidget* Opener() {
         if (window->type() != Qt::Window || !window->isVisible()) {
             continue;
         }
-        const auto widget = std::find_if(widgets.begin(), widgets.end(),
-                                         [window](const QWidget* w) { return w->windowHandle() == window; });
+        const auto widget = std::find_if(widgets.begin(), widgets.end(), [window](const QWidget* w) {
+            return w->windowHandle() == window;
+        });
         if (widget != widgets.end()) {
             return *widget;
         }

@@ -159,8 +159,9 @@ void PrepareWindow(QWidget& window) {
     if (auto* bar = window.findChild<QMenuBar*>(); bar != nullptr) {
         auto* menuKeys = new MenuKeys(*bar);
         auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-        QObject::connect(f10, &QShortcut::activated, bar,
-                         [menuKeys] { menuKeys->Open(menuKeys->FirstMenu()); });
+        QObject::connect(f10, &QShortcut::activated, bar, [menuKeys] {
+            menuKeys->Open(menuKeys->FirstMenu());
+        });
         for (QMenu* menu : bar->findChildren<QMenu*>()) {
             // The open menu tells its name, as its title in the bar does.
             if (menu->accessibleName().isEmpty()) {

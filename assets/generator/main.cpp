@@ -125,8 +125,9 @@ int main(int argc, char* argv[]) {
 
     bool ok = saveSplash(folder);
     for (int ship = 1; ship <= 5; ++ship) {
-        ok &= saveBothSizes(folder, QStringLiteral("ship%1").arg(ship),
-                            [ship](int scale) { return drawShipPicture(ship, scale); });
+        ok &= saveBothSizes(folder, QStringLiteral("ship%1").arg(ship), [ship](int scale) {
+            return drawShipPicture(ship, scale);
+        });
     }
     ok &= saveBothSizes(folder, QStringLiteral("marker"), drawMarker);
     // The player's icons in PNG are the desktop's; the windows show the raw ones.

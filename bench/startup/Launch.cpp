@@ -69,8 +69,9 @@ Launch LaunchUntilFirstPaint(const std::string& program) {
     std::vector<std::string> environment = ChildEnvironment();
     std::vector<char*> envp;
     envp.reserve(environment.size() + 1);
-    std::transform(environment.begin(), environment.end(), std::back_inserter(envp),
-                   [](std::string& entry) { return entry.data(); });
+    std::transform(environment.begin(), environment.end(), std::back_inserter(envp), [](std::string& entry) {
+        return entry.data();
+    });
     envp.push_back(nullptr);
     std::string path = program;
     std::array<char*, 2> argv = {path.data(), nullptr};

@@ -12,12 +12,14 @@ ClickWatch::ClickWatch(GameSession& session)
     Form1& form1 = *session_.form1;
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         QObject::connect(form1.Board().LBLCella.at(static_cast<std::size_t>(cell)), &IndexedLabel::Click,
-                         &receiver_,
-                         [this](int index) { playerCellClicks.push_back(static_cast<CellIndex>(index)); });
+                         &receiver_, [this](int index) {
+                             playerCellClicks.push_back(static_cast<CellIndex>(index));
+                         });
     }
     for (int ship = 0; ship < FleetSize; ++ship) {
-        QObject::connect(&form1.MoveShipItem(ship), &QAction::triggered, &receiver_,
-                         [this, ship] { moveShipPicks.push_back(ship); });
+        QObject::connect(&form1.MoveShipItem(ship), &QAction::triggered, &receiver_, [this, ship] {
+            moveShipPicks.push_back(ship);
+        });
     }
 }
 
@@ -29,8 +31,9 @@ void ClickWatch::WatchComputerCells() {
     watchingComputer_ = true;
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         QObject::connect(computer->Board().LBLCella.at(static_cast<std::size_t>(cell)), &IndexedLabel::Click,
-                         &receiver_,
-                         [this](int index) { computerCellClicks.push_back(static_cast<CellIndex>(index)); });
+                         &receiver_, [this](int index) {
+                             computerCellClicks.push_back(static_cast<CellIndex>(index));
+                         });
     }
 }
 

@@ -101,7 +101,12 @@ PlannedEvent EventChooser::Next(int eventIndex) {
 
 PlannedEvent EventChooser::Quit(bool byClosing) {
     if (byClosing) {
-        return {"close the player window", [this] { session_.form1->close(); }, {}, Hand::WindowManager};
+        return {"close the player window",
+                [this] {
+                    session_.form1->close();
+                },
+                {},
+                Hand::WindowManager};
     }
     const Form1& form1 = *session_.form1;
     return ChooseWith(NextHand(), form1.FileMenu(), form1.ExitItem(), "File > Esci");
@@ -251,8 +256,9 @@ int EventChooser::Target(int near) {
             const CellSplit to = SplitCellIndex(cell);
             return std::abs(from.column - to.column) + std::abs(from.row - to.row);
         };
-        return *std::min_element(cells.begin(), cells.end(),
-                                 [&distance](int a, int b) { return distance(a) < distance(b); });
+        return *std::min_element(cells.begin(), cells.end(), [&distance](int a, int b) {
+            return distance(a) < distance(b);
+        });
     }
     return dice_.Pick(cells);
 }

@@ -127,7 +127,9 @@ PlannedEvent EventChooser::Key(Qt::Key key, Qt::KeyboardModifiers modifiers) con
 
 PlannedEvent EventChooser::BringToFront(QWidget& window, const std::string& windowName) {
     return {"bring the " + windowName + " window to the front",
-            [&window] { keyboard::BringToFront(window); },
+            [&window] {
+                keyboard::BringToFront(window);
+            },
             {},
             Hand::WindowManager};
 }
@@ -185,7 +187,9 @@ PlannedEvent EventChooser::ReaderAction(QWidget& control, bool press, const std:
     const bool offered = reader::Offers(control, action);
     PlannedEvent event{std::string("screen reader: ") + (press ? "press " : "focus ") + what +
                            (offered ? "" : " (not offered)"),
-                       [&control, action] { reader::Perform(control, action); },
+                       [&control, action] {
+                           reader::Perform(control, action);
+                       },
                        {},
                        Hand::ScreenReader};
     if (const auto* cell = qobject_cast<const IndexedLabel*>(&control); cell != nullptr && press && offered) {
@@ -292,7 +296,9 @@ PlannedEvent EventChooser::ChooseWith(Hand hand, QMenu& menu, QAction& item, con
     }
     stuck_ = 0;
     PlannedEvent event{"keys: F10 and the arrows to " + what + ", Return",
-                       [&menu, &item] { keyboard::Choose(menu, item); },
+                       [&menu, &item] {
+                           keyboard::Choose(menu, item);
+                       },
                        {},
                        Hand::Keyboard};
     event.facts.movedShip = MovedShip(menu, item);

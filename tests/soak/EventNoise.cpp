@@ -23,32 +23,42 @@ std::string PointName(QPoint at) {
 
 PlannedEvent EventChooser::ClickPlayerCell(int cell, bool doubleClick) const {
     ColourBox& label = session_.form1->PlayerCell(static_cast<CellIndex>(cell));
-    PlannedEvent event{
-        (doubleClick ? "double-click player " : "click player ") + CellName(cell),
-        [&label, doubleClick] { doubleClick ? input::DoubleClick(label) : input::Click(label); },
-        {}};
+    PlannedEvent event{(doubleClick ? "double-click player " : "click player ") + CellName(cell),
+                       [&label, doubleClick] {
+                           doubleClick ? input::DoubleClick(label) : input::Click(label);
+                       },
+                       {}};
     event.facts.playerCell = static_cast<CellIndex>(cell);
     return event;
 }
 
 PlannedEvent EventChooser::MoveOntoPlayerCell(int cell) const {
     ColourBox& label = session_.form1->PlayerCell(static_cast<CellIndex>(cell));
-    return {"move onto player " + CellName(cell), [&label] { input::MoveOnto(label); }, {}};
+    return {"move onto player " + CellName(cell),
+            [&label] {
+                input::MoveOnto(label);
+            },
+            {}};
 }
 
 PlannedEvent EventChooser::FireAt(int cell, bool doubleClick) {
     IndexedLabel& label = *session_.Computer()->Board().LBLCella.at(Slot(cell));
-    PlannedEvent event{
-        (doubleClick ? "double-click computer " : "click computer ") + CellName(cell),
-        [&label, doubleClick] { doubleClick ? input::DoubleClick(label) : input::Click(label); },
-        {}};
+    PlannedEvent event{(doubleClick ? "double-click computer " : "click computer ") + CellName(cell),
+                       [&label, doubleClick] {
+                           doubleClick ? input::DoubleClick(label) : input::Click(label);
+                       },
+                       {}};
     event.facts.computerCell = static_cast<CellIndex>(cell);
     return event;
 }
 
 PlannedEvent EventChooser::MoveOntoComputerCell(int cell) {
     IndexedLabel& label = *session_.Computer()->Board().LBLCella.at(Slot(cell));
-    return {"move onto computer " + CellName(cell), [&label] { input::MoveOnto(label); }, {}};
+    return {"move onto computer " + CellName(cell),
+            [&label] {
+                input::MoveOnto(label);
+            },
+            {}};
 }
 
 PlannedEvent EventChooser::Sweep(bool computerBoard) {
@@ -93,7 +103,9 @@ PlannedEvent EventChooser::Drag(bool computerBoard) {
     QWidget& end = label(target);
     return {std::string("drag over the ") + (computerBoard ? "computer" : "player") + " board from " +
                 CellName(from) + " to " + CellName(target),
-            [&start, &end] { input::Drag(start, end); },
+            [&start, &end] {
+                input::Drag(start, end);
+            },
             {}};
 }
 
@@ -109,12 +121,18 @@ PlannedEvent EventChooser::OddClick(bool computerBoard, int cell) {
     PlannedEvent event;
     switch (dice_.Weighted({2, 2, 1})) {
     case 0:
-        return {"right-click " + where, [&target] { input::RightClick(target); }, {}};
+        return {"right-click " + where,
+                [&target] {
+                    input::RightClick(target);
+                },
+                {}};
     case 1: {
         const int stray = cell == LastCell ? cell - 1 : cell + 1;
         QWidget& neighbour = label(stray);
         event = {"click " + where + ", straying onto " + CellName(stray) + " while pressed",
-                 [&target, &neighbour] { input::WobblyClick(target, neighbour); },
+                 [&target, &neighbour] {
+                     input::WobblyClick(target, neighbour);
+                 },
                  {}};
         break;
     }
@@ -123,7 +141,9 @@ PlannedEvent EventChooser::OddClick(bool computerBoard, int cell) {
         QMenu& menu = fileMenu ? session_.form1->FileMenu() : session_.form1->MoveShipMenu();
         event = {"click " + where + " while the menu " + (fileMenu ? "File" : "Modifica Posizione") +
                      " is open",
-                 [&menu, &target] { input::ClickWithMenuOpen(menu, target); },
+                 [&menu, &target] {
+                     input::ClickWithMenuOpen(menu, target);
+                 },
                  {}};
         event.facts.clicksUnforeseen = true;
         break;
@@ -134,11 +154,19 @@ PlannedEvent EventChooser::OddClick(bool computerBoard, int cell) {
 }
 
 PlannedEvent EventChooser::ClickWidget(QWidget& widget, const std::string& what) {
-    return {"click " + what, [&widget] { input::Click(widget); }, {}};
+    return {"click " + what,
+            [&widget] {
+                input::Click(widget);
+            },
+            {}};
 }
 
 PlannedEvent EventChooser::ClickOption(QWidget& option, const std::string& what) {
-    return {"click " + what, [&option] { input::ClickOption(option); }, {}};
+    return {"click " + what,
+            [&option] {
+                input::ClickOption(option);
+            },
+            {}};
 }
 
 PlannedEvent EventChooser::ClickAnywhere(QWidget& window, const std::string& windowName) {
@@ -162,12 +190,18 @@ PlannedEvent EventChooser::ClickAnywhere(QWidget& window, const std::string& win
 PlannedEvent EventChooser::MoveAnywhere(QWidget& window, const std::string& windowName) {
     const QPoint at(dice_.Between(0, window.width() - 1), dice_.Between(0, window.height() - 1));
     return {"move over the " + windowName + " to " + PointName(at),
-            [&window, at] { input::MoveTo(window, at); },
+            [&window, at] {
+                input::MoveTo(window, at);
+            },
             {}};
 }
 
 PlannedEvent EventChooser::Choose(QMenu& menu, QAction& item, const std::string& what) {
-    return {"menu " + what, [&menu, &item] { input::Choose(menu, item); }, {}};
+    return {"menu " + what,
+            [&menu, &item] {
+                input::Choose(menu, item);
+            },
+            {}};
 }
 
 PlannedEvent EventChooser::PickMoveShipItem(int ship) {
@@ -179,7 +213,11 @@ PlannedEvent EventChooser::PickMoveShipItem(int ship) {
 }
 
 PlannedEvent EventChooser::OpenAndDismiss(QMenu& menu, const std::string& what) {
-    return {"open the menu " + what + " and leave it", [&menu] { input::OpenAndDismiss(menu); }, {}};
+    return {"open the menu " + what + " and leave it",
+            [&menu] {
+                input::OpenAndDismiss(menu);
+            },
+            {}};
 }
 
 PlannedEvent EventChooser::ClickRandomControl() {
@@ -297,7 +335,12 @@ PlannedEvent EventChooser::BattleNoise() {
     case 6:
         return FireAt(used.empty() || dice_.Chance(0.5) ? Target() : dice_.Pick(used), true);
     case 7:
-        return {"close the computer window", [&computer] { computer.close(); }, {}, Hand::WindowManager};
+        return {"close the computer window",
+                [&computer] {
+                    computer.close();
+                },
+                {},
+                Hand::WindowManager};
     case 8:
         return Choose(form1.FileMenu(), form1.NewGameItem(), "File > Inizia una nuova partita");
     case 9:

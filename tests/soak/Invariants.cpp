@@ -54,8 +54,9 @@ std::string ShapeFault(const std::array<CellIndex, LongestShip>& cells, int leng
 }
 
 bool FleetSunk(const Grid& grid) {
-    return std::none_of(grid.begin() + FirstCell, grid.end(),
-                        [](const GridCell& cell) { return cell.shipNumber != 0 && !cell.shot; });
+    return std::none_of(grid.begin() + FirstCell, grid.end(), [](const GridCell& cell) {
+        return cell.shipNumber != 0 && !cell.shot;
+    });
 }
 
 Invariants::Invariants(ShownGame& game)
@@ -130,8 +131,9 @@ void Invariants::CheckPlacedFleet() {
             return ShipName(ship) + " " + DescribeCells(placement.cells);
         };
         if (!placement.placed) {
-            if (std::any_of(placement.cells.begin(), placement.cells.end(),
-                            [](CellIndex cell) { return cell != NoCell; })) {
+            if (std::any_of(placement.cells.begin(), placement.cells.end(), [](CellIndex cell) {
+                    return cell != NoCell;
+                })) {
                 Break("the unplaced " + where() + " keeps cells");
             }
         } else if (const std::string fault = ShapeFault(placement.cells, Ships.at(Slot(ship)).length);

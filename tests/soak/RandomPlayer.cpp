@@ -107,7 +107,9 @@ GameResult RandomPlayer::PlayOneGame() {
         std::vector<std::string> focusFaults = FocusFaults(session);
         std::move(focusFaults.begin(), focusFaults.end(), std::back_inserter(broken));
         std::transform(warnings.begin(), warnings.end(), std::back_inserter(broken),
-                       [](const std::string& warning) { return "Qt warned: " + warning; });
+                       [](const std::string& warning) {
+                           return "Qt warned: " + warning;
+                       });
         warnings.clear();
         if (StopAtBrokenRules(result, index, event.description, broken)) {
             break;

@@ -50,7 +50,11 @@ public:
     Action Next() {
         const PlayerScreen& screen = session_.Player().Screen();
         if (style_.leaveEarly > 0 && dice_.Chance(style_.leaveEarly)) {
-            return {"Esci", [this] { session_.Player().ChooseExit(); }, {}};
+            return {"Esci",
+                    [this] {
+                        session_.Player().ChooseExit();
+                    },
+                    {}};
         }
         if (dice_.Chance(style_.nonsense)) {
             return Nonsense();
@@ -67,7 +71,11 @@ public:
         }
         // The board uncovered after the end: look around, then leave.
         if (dice_.Chance(0.2)) {
-            return {"Esci", [this] { session_.Player().ChooseExit(); }, {}};
+            return {"Esci",
+                    [this] {
+                        session_.Player().ChooseExit();
+                    },
+                    {}};
         }
         return PointAtPlayerCell();
     }
@@ -78,28 +86,50 @@ private:
     Action PointAtPlayerCell() {
         const CellIndex cell = AnyCell();
         return {"point at player cell " + std::to_string(cell),
-                [this, cell] { session_.Player().PointAt(cell); },
+                [this, cell] {
+                    session_.Player().PointAt(cell);
+                },
                 {}};
     }
 
     Action Covered(const PlayerScreen& screen) {
         if (screen.startCaption == "Fine" && !dice_.Chance(0.3)) {
             if (screen.newGameItemEnabled && dice_.Chance(0.3)) {
-                return {"menu: Inizia una nuova partita", [this] { session_.Player().ChooseNewGame(); }, {}};
+                return {"menu: Inizia una nuova partita",
+                        [this] {
+                            session_.Player().ChooseNewGame();
+                        },
+                        {}};
             }
-            return {"press Fine", [this] { session_.Player().PressStartButton(); }, {}};
+            return {"press Fine",
+                    [this] {
+                        session_.Player().PressStartButton();
+                    },
+                    {}};
         }
         if (style_.startFromMenu && screen.newGameItemEnabled) {
-            return {"menu: Inizia una nuova partita", [this] { session_.Player().ChooseNewGame(); }, {}};
+            return {"menu: Inizia una nuova partita",
+                    [this] {
+                        session_.Player().ChooseNewGame();
+                    },
+                    {}};
         }
-        return {"press the start button", [this] { session_.Player().PressStartButton(); }, {}};
+        return {"press the start button",
+                [this] {
+                    session_.Player().PressStartButton();
+                },
+                {}};
     }
 
     Action Placing(const PlayerScreen& screen) {
         const int selected = session_.Player().SelectedShip();
         if (selected == NoShipSelected) {
             if (screen.okEnabled && dice_.Chance(0.7)) {
-                return {"Ok", [this] { session_.Player().ConfirmFleet(); }, {}};
+                return {"Ok",
+                        [this] {
+                            session_.Player().ConfirmFleet();
+                        },
+                        {}};
             }
             std::vector<int> enabled;
             for (int ship = 0; ship < FleetSize; ++ship) {
@@ -109,7 +139,11 @@ private:
             }
             if (!enabled.empty() && dice_.Chance(0.85)) {
                 const int ship = dice_.Pick(enabled);
-                return {"choose " + ShipName(ship), [this, ship] { session_.Player().ChooseShip(ship); }, {}};
+                return {"choose " + ShipName(ship),
+                        [this, ship] {
+                            session_.Player().ChooseShip(ship);
+                        },
+                        {}};
             }
         }
         switch (dice_.Weighted({40, 25, 8, 4, 4, 4})) {
@@ -125,12 +159,18 @@ private:
         case 2: {
             const bool across = dice_.Chance(0.5);
             return {across ? "Orizzontale" : "Verticale",
-                    [this, across] { session_.Player().ChooseOrientation(across); },
+                    [this, across] {
+                        session_.Player().ChooseOrientation(across);
+                    },
                     {}};
         }
         case 3:
             if (screen.cancelEnabled) {
-                return {"Annulla", [this] { session_.Player().Cancel(); }, {}};
+                return {"Annulla",
+                        [this] {
+                            session_.Player().Cancel();
+                        },
+                        {}};
             }
             return ClickPlayerCell(AnyCell());
         case 4:
@@ -142,7 +182,9 @@ private:
 
     Action ClickPlayerCell(CellIndex cell) {
         Action action{"click player cell " + std::to_string(cell),
-                      [this, cell] { session_.ClickPlayerCell(cell); },
+                      [this, cell] {
+                          session_.ClickPlayerCell(cell);
+                      },
                       {}};
         action.facts.playerCell = cell;
         return action;
@@ -170,7 +212,9 @@ private:
         if (dice_.Chance(0.05)) {
             const CellIndex cell = AnyCell();
             return {"point at computer cell " + std::to_string(cell),
-                    [this, cell] { session_.BattleRules()->PointAt(cell); },
+                    [this, cell] {
+                        session_.BattleRules()->PointAt(cell);
+                    },
                     {}};
         }
         if (dice_.Chance(0.03)) {
@@ -188,7 +232,9 @@ private:
         const CellIndex cell = !aimed.empty() && dice_.Chance(style_.aim) ? dice_.Pick(aimed) : AnyCell();
         static_cast<void>(battle);
         Action action{"fire at computer cell " + std::to_string(cell),
-                      [this, cell] { session_.ClickComputerCell(cell); },
+                      [this, cell] {
+                          session_.ClickComputerCell(cell);
+                      },
                       {}};
         action.facts.computerCell = cell;
         return action;
@@ -204,45 +250,64 @@ private:
         case 0:
             if (screen.splashVisible) {
                 return {"click covered player cell " + std::to_string(cell),
-                        [this, cell] { session_.Player().Activate(cell); },
+                        [this, cell] {
+                            session_.Player().Activate(cell);
+                        },
                         {}};
             }
             break;
         case 1:
             if (!screen.shipOption.at(Slot(ship)).enabled || screen.splashVisible) {
                 return {"choose unavailable " + ShipName(ship),
-                        [this, ship] { session_.Player().ChooseShip(ship); },
+                        [this, ship] {
+                            session_.Player().ChooseShip(ship);
+                        },
                         {}};
             }
             break;
         case 2:
             if (!screen.cancelEnabled || screen.splashVisible) {
-                return {"unavailable Annulla", [this] { session_.Player().Cancel(); }, {}};
+                return {"unavailable Annulla",
+                        [this] {
+                            session_.Player().Cancel();
+                        },
+                        {}};
             }
             break;
         case 3:
             if (!screen.okEnabled || screen.splashVisible) {
-                return {"unavailable Ok", [this] { session_.Player().ConfirmFleet(); }, {}};
+                return {"unavailable Ok",
+                        [this] {
+                            session_.Player().ConfirmFleet();
+                        },
+                        {}};
             }
             break;
         case 4:
             if (!screen.moveMenuEnabled || !screen.moveItemEnabled.at(Slot(ship))) {
                 return {"unavailable pick of " + ShipName(ship),
-                        [this, ship] { session_.Player().PickShipToMove(ship); },
+                        [this, ship] {
+                            session_.Player().PickShipToMove(ship);
+                        },
                         {}};
             }
             break;
         case 5:
             if (session_.BattleRules() != nullptr && !session_.BattleRules()->Screen().windowVisible) {
                 return {"fire at hidden computer cell " + std::to_string(cell),
-                        [this, cell] { session_.BattleRules()->FireAt(cell); },
+                        [this, cell] {
+                            session_.BattleRules()->FireAt(cell);
+                        },
                         {}};
             }
             break;
         default:
             if (!screen.startButtonVisible) {
-                return {
-                    "press the hidden start button", [this] { session_.Player().PressStartButton(); }, {}};
+                return {"press the hidden start button",
+                        [this] {
+                            session_.Player().PressStartButton();
+                        },
+                        {}};
             }
             break;
         }

@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
     RulesPlayer player(seed);
     player.SkipChecks(!checks);
     if (trace) {
-        player.TraceActions(
-            [](int index, const std::string& action) { std::printf("%5d %s\n", index, action.c_str()); });
+        player.TraceActions([](int index, const std::string& action) {
+            std::printf("%5d %s\n", index, action.c_str());
+        });
     }
     std::map<GameOutcome, long> outcomes;
     long actions = 0;

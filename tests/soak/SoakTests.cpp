@@ -118,7 +118,11 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
              }
          },
          "lost its shot flag"},
-        {"entry 0 in use", [](GameSession& s) { s.Shared().ComputerGrid.at(0).shipNumber = 2; }, "entry 0"},
+        {"entry 0 in use",
+         [](GameSession& s) {
+             s.Shared().ComputerGrid.at(0).shipNumber = 2;
+         },
+         "entry 0"},
         {"a ship grown by a cell",
          [](GameSession& s) {
              for (int cell = 1; cell <= 100; ++cell) {
@@ -130,7 +134,11 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
              }
          },
          "holds ship 5"},
-        {"the turn kept by the computer", [](GameSession& s) { s.Shared().PlayerTurn = false; }, "turn"},
+        {"the turn kept by the computer",
+         [](GameSession& s) {
+             s.Shared().PlayerTurn = false;
+         },
+         "turn"},
         {"a miss painted as a hit",
          [](GameSession& s) {
              for (int cell = 1; cell <= 100; ++cell) {
@@ -142,7 +150,9 @@ TEST(Invariants, NameEveryCorruptionOfABattle) {
          },
          "shows colour 255"},
         {"a victory counted wrong",
-         [](GameSession& s) { s.host.ShowMessage("Complimenti, hai vinto in 3 colpi", "VITTORIA"); },
+         [](GameSession& s) {
+             s.host.ShowMessage("Complimenti, hai vinto in 3 colpi", "VITTORIA");
+         },
          "hai vinto in 3 colpi"},
     };
     for (const Case& c : cases) {

@@ -53,8 +53,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 // Tabs and line ends separate the fields of the workers' reports.
 std::string Field(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+    const auto separator = [](char c) {
+        return c == '\t' || c == '\n';
+    };
+    std::replace_if(text.begin(), text.end(), separator, ' ');
     return text;
 }
 
