@@ -1,7 +1,5 @@
 // The pictures stored as raw pixels, the splash drawn band by band, and the
 // caption fits remembered from one start to the next.
-// Qt's own test hook: the pixmap cache tells how much it holds.
-#define Q_TEST_QPIXMAPCACHE
 #include "assets/AssetNames.h"
 #include "toolkit/FitMemory.h"
 #include "toolkit/GameLook.h"
@@ -199,23 +197,33 @@ TEST_F(CaptionFits, WhatNoLongerHoldsIsMeasuredAgain) {
 }
 
 // Buttons that look the same are drawn from one picture in the pixmap cache,
-// whichever widgets they are: a new game's windows add none to it.
+// whichever widgets they are: a new game's windows add none to it. Seen
+// through the cache's public calls: it is given room for one button's
+// picture and a small one put in first, which, the least recently used,
+// it gives up as soon as a second button's picture comes in.
 TEST(ButtonPictures, ButtonsThatLookTheSameShareOnePicture) {
+    const int limit = QPixmapCache::cacheLimit();
     QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(6 * 1024); // KiB: a 1024 px square picture takes 4 MiB
+    QPixmap small(16, 16);
+    small.fill(Qt::red);
+    const QPixmapCache::Key first = QPixmapCache::insert(small);
     const auto drawNewButton = [] {
         QWidget window;
         QPalette black = window.palette(); // as the fleet frame sets its own
         black.setColor(QPalette::WindowText, Qt::black);
         window.setPalette(black);
         QPushButton button(QStringLiteral("Ok"), &window);
-        button.setGeometry(0, 0, 1024, 1024); // 4 MiB: the cache tells its size in MiB
+        button.setGeometry(0, 0, 1024, 1024);
         static_cast<void>(button.grab());
-        return QPixmapCache::totalUsed();
     };
-    const int first = drawNewButton();
-    ASSERT_GE(first, 4);
-    EXPECT_EQ(drawNewButton(), first);
-    EXPECT_EQ(drawNewButton(), first);
+    for (int game = 0; game < 3; ++game) {
+        drawNewButton();
+    }
+    QPixmap found;
+    EXPECT_TRUE(QPixmapCache::find(first, &found)) << "a new button drew a picture of its own";
+    QPixmapCache::clear();
+    QPixmapCache::setCacheLimit(limit);
 }
 
 } // namespace
