@@ -78,6 +78,9 @@ QtArguments::QtArguments(int argc, char** argv) {
                 kept.append(argument);
                 continue;
             }
+            if (option->name == "-stylesheet=") {
+                styleSheet_ = argument.mid(argument.indexOf('=') + 1);
+            }
             if (option->takes != Takes::NextArgument) {
                 continue;
             }
@@ -92,6 +95,10 @@ QtArguments::QtArguments(int argc, char** argv) {
                 pluginPath_ = value;
             } else if (option->name == "-display") {
                 display_ = value;
+            } else if (option->name == "-qwindowgeometry" || option->name == "-geometry") {
+                windowGeometry_ = value;
+            } else if (option->name == "-stylesheet") {
+                styleSheet_ = value;
             }
         }
         left = kept;

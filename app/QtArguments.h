@@ -20,6 +20,10 @@ public:
     [[nodiscard]] const std::optional<QByteArray>& Platform() const { return platform_; }
     [[nodiscard]] const std::optional<QByteArray>& PluginPath() const { return pluginPath_; }
     [[nodiscard]] const std::optional<QByteArray>& Display() const { return display_; }
+    // The last window geometry (-qwindowgeometry, -geometry) and style sheet
+    // file (-stylesheet, -stylesheet=) given.
+    [[nodiscard]] const std::optional<QByteArray>& WindowGeometry() const { return windowGeometry_; }
+    [[nodiscard]] const std::optional<QByteArray>& StyleSheet() const { return styleSheet_; }
     // A Qt option that needs a value and came last without one, as written;
     // empty when there is none.
     [[nodiscard]] const QByteArray& WithoutValue() const { return withoutValue_; }
@@ -29,5 +33,7 @@ private:
     std::optional<QByteArray> platform_;
     std::optional<QByteArray> pluginPath_;
     std::optional<QByteArray> display_;
+    std::optional<QByteArray> windowGeometry_;
+    std::optional<QByteArray> styleSheet_;
     QByteArray withoutValue_;
 };

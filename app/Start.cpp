@@ -1,7 +1,9 @@
 #include "app/Start.h"
 
 #include "app/CommandLine.h"
+#include "app/PaintCheck.h"
 #include "app/PlatformChoice.h"
+#include "app/ProcessCheck.h"
 #include "app/QtArguments.h"
 #include "app/ScreenCheck.h"
 #include "app/StartFailure.h"
@@ -30,12 +32,18 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
     if (const std::optional<PlatformChoice::Refusal> refusal = platformChoice.Refused()) {
         return Fail(refusal->line, refusal->status);
     }
+    if (const std::optional<QString> problem = processcheck::Problem()) {
+        return Fail(*problem, failure::CannotStart);
+    }
 
     std::optional<StartGuard> starting(std::in_place, [&platformChoice](const QString& fatal) {
         return platformChoice.ExplainFailure(fatal);
     });
     application.emplace(argc, argv);
-    const std::optional<QString> problem = screencheck::Problem(platformChoice.FirstName());
+    std::optional<QString> problem = screencheck::Problem(platformChoice.FirstName());
+    if (!problem) {
+        problem = paintcheck::Problem();
+    }
     if (problem) {
         starting->Discard();
     }
