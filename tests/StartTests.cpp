@@ -1,9 +1,13 @@
 // The start-up's pure parts: Qt's options told from the game's the way Qt
-// reads them, and the player's input made safe to print.
+// reads them, the values of them the game refuses, and the player's input
+// made safe to print.
 #include "app/Printable.h"
 #include "app/QtArguments.h"
+#include "app/QtOptionLimits.h"
 
+#include <QTemporaryDir>
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -65,6 +69,48 @@ TEST(QtArguments, KeepsTheLastPlatformAndDisplayAndTellsAMissingValue) {
     EXPECT_EQ(lastPlatform.WithoutValue(), QByteArray("-platform"));
     EXPECT_FALSE(lastPlatform.Platform().has_value());
     EXPECT_EQ(Read({"-platform", ""}).Platform(), QByteArray(""));
+}
+
+TEST(QtOptionLimits, RefusesOnlyWindowsLargerThanAnyScreenAndStyleSheetsThatAreNoFile) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string small = folder.filePath(QStringLiteral("small.qss")).toStdString();
+    const std::string large = folder.filePath(QStringLiteral("large.qss")).toStdString();
+    std::ofstream(small) << "QLabel { color: red; }";
+    std::ofstream(large) << std::string(qtoptions::LargestStyleSheet + 1, ' ');
+    struct Case {
+        std::initializer_list<const char*> arguments;
+        const char* refusal; // the start of the sentence, or empty when taken
+    };
+    const Case cases[] = {
+        {{"-qwindowgeometry", "16384x16384+0+0"}, ""},
+        {{"-qwindowgeometry", "600x400-20+30"}, ""},
+        {{"-qwindowgeometry", "+10+10"}, ""}, // a place, no size
+        {{"-qwindowgeometry", "16385x10"}, "The window geometry '16385x10' is larger than any screen"},
+        {{"-geometry", "10x99999"}, "The window geometry '10x99999' is larger"},
+        {{"-qwindowgeometry", "99999999999999999999999x1"},
+         "The window geometry '99999999999999999999999x1'"},
+        // The last one counts, as for Qt.
+        {{"-qwindowgeometry", "99999x99999", "--qwindowgeometry", "500x400"}, ""},
+        {{"-stylesheet", small.c_str()}, ""},
+        {{"-stylesheet", large.c_str()}, "The style sheet '"},
+        {{"-stylesheet", "/dev/zero"}, "The style sheet '/dev/zero' is not a file."},
+        {{"--stylesheet=/dev/zero"}, "The style sheet '/dev/zero' is not a file."},
+        {{"-stylesheet", "/no/such/sheet.qss"}, "The style sheet '/no/such/sheet.qss' cannot be read: "},
+    };
+    for (const Case& c : cases) {
+        const std::optional<QString> refused = qtoptions::Refused(Read(c.arguments));
+        std::string what;
+        for (const char* argument : c.arguments) {
+            what += std::string(argument) + ' ';
+        }
+        if (*c.refusal == '\0') {
+            EXPECT_FALSE(refused.has_value()) << what << ": " << refused.value_or(QString()).toStdString();
+        } else {
+            EXPECT_TRUE(refused && refused->startsWith(QLatin1String(c.refusal)))
+                << what << ": " << refused.value_or(QStringLiteral("taken")).toStdString();
+        }
+    }
 }
 
 TEST(Printable, EscapesWhatATerminalWouldObey) {
