@@ -8,6 +8,7 @@
 #include "app/ScreenCheck.h"
 #include "app/StartFailure.h"
 #include "app/StartGuard.h"
+#include "app/ThreadFailure.h"
 
 #include <cstdio>
 
@@ -36,6 +37,7 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
         return Fail(*problem, failure::CannotStart);
     }
 
+    threads::GuardFailures();
     std::optional<StartGuard> starting(std::in_place, [&platformChoice](const QString& fatal) {
         return platformChoice.ExplainFailure(fatal);
     });

@@ -1,6 +1,7 @@
 #include "app/StartGuard.h"
 
 #include "app/StartFailure.h"
+#include "app/ThreadFailure.h"
 
 #include <QByteArray>
 #include <QList>
@@ -40,8 +41,9 @@ void WriteAll(int descriptor, const char* data, size_t size) {
 }
 
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        const QByteArray line = explainFatal(text).toLocal8Bit() + '\n';
+    if (type == QtFatalMsg || threads::IsFailure(text)) {
+        const QByteArray line =
+            (type == QtFatalMsg ? explainFatal(text) : threads::Line(text)).toLocal8Bit() + '\n';
         WriteAll(realStandardError >= 0 ? realStandardError : STDERR_FILENO, line.constData(),
                  static_cast<size_t>(line.size()));
         std::_Exit(failure::CannotStart);

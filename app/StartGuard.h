@@ -12,7 +12,8 @@
 // program at once with the line `explain` makes of it and status 1, instead
 // of Qt's abort with a core dump and advice to reinstall: the handler cannot
 // return, since Qt aborts when it does, and it exits without running any
-// destructor because the application object is half made.
+// destructor because the application object is half made. So does a thread
+// Qt could not start (app/ThreadFailure.h).
 class StartGuard {
 public:
     using Explain = std::function<QString(const QString& fatal)>;
