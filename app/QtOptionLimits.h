@@ -17,7 +17,7 @@ namespace qtoptions {
 // screen's width.
 constexpr long long LargestWindowSide = 16384;
 // The largest style sheet file, in bytes.
-constexpr long long LargestStyleSheet = 1024 * 1024;
+constexpr long long LargestStyleSheet = 1024LL * 1024LL;
 
 // Why a value is refused, as the sentence of a mistake on the command line;
 // nothing when every value is one Qt may follow.
