@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace paintcheck {
 namespace {
@@ -21,14 +22,15 @@ QString FontSettings() {
 } // namespace
 
 std::optional<QString> Problem() {
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen->depth() < LeastDepth) {
-            return failure::Line(
-                QStringLiteral("the screen shows %1-bit colour, and Qt paints windows only at "
-                               "%2 bits or more: set the display to a depth of 16, 24 or 30")
-                    .arg(screen->depth())
-                    .arg(LeastDepth));
-        }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto shallow = std::find_if(screens.cbegin(), screens.cend(), [](const QScreen* screen) {
+        return screen->depth() < LeastDepth;
+    });
+    if (shallow != screens.cend()) {
+        return failure::Line(QStringLiteral("the screen shows %1-bit colour, and Qt paints windows only at "
+                                            "%2 bits or more: set the display to a depth of 16, 24 or 30")
+                                 .arg((*shallow)->depth())
+                                 .arg(LeastDepth));
     }
     // With no font, Qt still lists fontconfig's aliases (Sans Serif ...),
     // and finds no letter in them.
