@@ -8,18 +8,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace input {
 namespace {
 
+// Clicks the menu's title on its bar, as a player opens it.
 bool Open(QMenu& menu) {
-    if (!menu.menuAction()->isEnabled()) {
+    auto* bar = qobject_cast<QMenuBar*>(menu.parentWidget());
+    if (bar == nullptr || !menu.menuAction()->isEnabled()) {
         return false;
     }
-    const QWidget* bar = menu.parentWidget();
-    menu.popup(bar != nullptr ? bar->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
-    return QTest::qWaitForWindowExposed(&menu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
+    return menu.isVisible() && QTest::qWaitForWindowExposed(&menu);
 }
 
 void CloseIfOpen(QMenu& menu) {
@@ -76,7 +78,11 @@ bool Choose(QMenu& menu, QAction& item) {
     if (!Open(menu)) {
         return false;
     }
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
+    // Onto the item first, as a hand moves there: the menu takes a click
+    // only on the item the pointer has made its current one.
+    const QPoint at = menu.actionGeometry(&item).center();
+    QTest::mouseMove(&menu, at);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, at);
     CloseIfOpen(menu);
     return true;
 }

@@ -30,9 +30,9 @@ void Drag(QWidget& from, QWidget& to);
 // Presses over the widget, strays onto another and comes back to let go: a click.
 void WobblyClick(QWidget& widget, QWidget& strayOnto);
 
-// Opens the menu (its Click comes first) and clicks the item; the menu closes
-// if the item was disabled, as a person would close it. A menu disabled on
-// the menu bar does not open: false.
+// Opens the menu with a click on its title in the menu bar, moves onto the
+// item and clicks it; the menu closes if the item was disabled, as a person
+// would close it. A menu disabled on the menu bar does not open: false.
 bool Choose(QMenu& menu, QAction& item);
 // Opens the menu and closes it again without a choice.
 void OpenAndDismiss(QMenu& menu);
