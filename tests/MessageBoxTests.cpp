@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "computer/Form2.h"
 #include "toolkit/QtGameHost.h"
+#include "toolkit/ScreenPlace.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -99,15 +100,19 @@ TEST_F(RealMessageBox, TakesTheFocusClosesWithItsKeysAndGivesTheFocusBack) {
 }
 
 // The box has no parent window for a window manager to minimise it with, so
-// it opens over the window it came from by its own doing.
+// it opens over the window it came from by its own doing: centred over it,
+// and on the screen where the window is wider than the screen.
 TEST_F(RealMessageBox, OpensOverTheWindowItCameFrom) {
     FocusOnStart();
     ShowAndThen([&](QMessageBox& box) {
         EXPECT_EQ(box.parentWidget(), nullptr);
+        QRect centred = box.frameGeometry();
+        centred.moveCenter(form1->frameGeometry().center());
+        const QRect expected = screens::FitInside(centred, form1->screen()->availableGeometry());
         // Within the frame's border: the box's own frame is not known before it is shown.
-        const QPoint offset = box.frameGeometry().center() - form1->frameGeometry().center();
+        const QPoint offset = box.frameGeometry().center() - expected.center();
         EXPECT_TRUE(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2)
-            << "off the player window's centre by " << offset.x() << ", " << offset.y();
+            << "off its place over the player window by " << offset.x() << ", " << offset.y();
         box.done(0);
     });
 }

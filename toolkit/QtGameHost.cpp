@@ -105,7 +105,10 @@ protected:
         if (WindowSystemPlacesWindows()) {
             windowHandle()->setTransientParent(opener_->windowHandle());
         } else {
-            move(opener_->frameGeometry().center() - rect().center());
+            // Framed as its window is: the window manager frames it only
+            // once it is mapped, so its place is given without the frame.
+            const QMargins margins = opener_->windowHandle()->frameMargins();
+            setGeometry(Home(rect().marginsAdded(margins)).marginsRemoved(margins));
         }
     }
 
@@ -163,7 +166,11 @@ private:
     }
 
     // Out of view: its centre off the screen's free area, or its title bar
-    // above it, where it cannot be taken to drag it back.
+    // above it, where it cannot be taken to drag it back. It goes back over
+    // its window, wherever it was seen: a window manager reports passing
+    // places while it frames a box (openbox, for one, the frame's own corner
+    // while it reparents), and a box moved by so much from a place that
+    // did not last ended in that corner once the real place had come.
     void KeepInView() {
         const QScreen* shown = screen();
         if (!isVisible() || shown == nullptr) {
@@ -171,9 +178,21 @@ private:
         }
         const QRect available = shown->availableGeometry();
         const QRect frame = frameGeometry();
-        if (!available.contains(frame.center()) || frame.top() < available.top()) {
-            move(pos() + screens::FitInside(frame, available).topLeft() - frame.topLeft());
+        if (available.contains(frame.center()) && frame.top() >= available.top()) {
+            return;
         }
+        move(Home(frame).topLeft());
+    }
+
+    // The frame centred over the window the box came from, and on that
+    // window's screen; where there is none, only on the screen.
+    QRect Home(QRect frame) const {
+        const bool overOpener = opener_ != nullptr && opener_->isVisible();
+        if (overOpener) {
+            frame.moveCenter(opener_->frameGeometry().center());
+        }
+        const QScreen* shown = overOpener ? opener_->screen() : screen();
+        return shown != nullptr ? screens::FitInside(frame, shown->availableGeometry()) : frame;
     }
 
     QPointer<QWidget> opener_;
