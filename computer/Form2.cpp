@@ -1,11 +1,13 @@
 #include "computer/Form2.h"
 
-#include "toolkit/Accessibility.h"
+#include "speech/Names.h"
+#include "speech/News.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
 #include "toolkit/GameLook.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/ScreenPlace.h"
+#include "toolkit/Text.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowKeys.h"
 
@@ -49,10 +51,7 @@ void Form2::BuildControls() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board_.LBLCella.at(static_cast<std::size_t>(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
-            firing_ = static_cast<CellIndex>(index);
-            battle_.FireAt(firing_);
-            firing_ = NoCell;
-            TellTheTurn();
+            battle_.FireAt(static_cast<CellIndex>(index));
         });
         for (const auto signal : {&IndexedLabel::MouseMove, &IndexedLabel::FocusArrived}) {
             connect(label, signal, this, [this](int index) {
@@ -76,7 +75,7 @@ void Form2::BuildControls() {
                 return pictures::Ship2x(ShipNumberOf(k));
             });
         picture->SetSpeech(ColourBox::NameOnly([k] {
-            return speech::ShipPictureName(ShipNumberOf(k));
+            return Text(speech::ShipPictureName(ShipNumberOf(k)));
         }));
         PTC.at(static_cast<std::size_t>(k)) = picture;
     }
@@ -87,7 +86,7 @@ void Form2::BuildControls() {
         marker->setGeometry(twips::ToPixels(MarkerPlaces.at(static_cast<std::size_t>(k))));
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
         marker->SetSpeech(ColourBox::NameOnly([k] {
-            return speech::SunkMarkerName(ShipNumberOf(k));
+            return Text(speech::SunkMarkerName(ShipNumberOf(k)));
         }));
         marker->hide();
         marker->raise();
@@ -103,37 +102,21 @@ void Form2::closeEvent(QCloseEvent* event) {
 void Form2::CellChanged(CellIndex cell) {
     IndexedLabel& label = *board_.LBLCella.at(Slot(cell));
     label.SetBackColour(battle_.Screen().cellColour.at(Slot(cell)));
-    if (cell == firing_) {
-        return; // the turn is told once it is over, in one description
-    }
     label.SpeechChanged();
 }
 
 QString Form2::CellDescription(CellIndex cell) const {
     // Only what the player has fired at is told: a ship never shows before it is hit.
-    const ComputerScreen::Mark mark = battle_.Screen().cellMark.at(Slot(cell));
-    return speech::TargetState(mark != ComputerScreen::Mark::NotFiredAt, mark == ComputerScreen::Mark::Hit);
+    const ComputerScreen::Mark mark = battle_.MarkOf(cell);
+    return Text(
+        speech::TargetState(mark != ComputerScreen::Mark::NotFiredAt, mark == ComputerScreen::Mark::Hit));
 }
 
-void Form2::TellTheTurn() {
-    const Battle::TurnNews& news = battle_.LastTurn();
-    if (news.number == turnTold_) {
-        return; // refused, or a cell fired at before: the message box said it
-    }
-    turnTold_ = news.number;
-    speech::Turn turn;
-    turn.hit = news.hit;
-    turn.sunk = news.sunk;
-    turn.shipsLeft = FleetSize - battle_.ComputerSunk();
-    turn.reply = news.reply;
-    turn.replyShip = news.replyShip;
-    turn.replySunk = news.replySunk != 0;
-    IndexedLabel& shot = *board_.LBLCella.at(Slot(news.shot));
-    if (shot.hasFocus()) {
-        shot.Tell(speech::TurnNews(turn));
-    } else {
-        shot.SpeechChanged(); // a click: only its state changed
-    }
+void Form2::TurnPlayed() {
+    // Told on the cell fired at, if the screen reader follows it there; a
+    // click needs nothing more than the cell's new state.
+    const TurnNews& turn = battle_.LastTurn();
+    board_.LBLCella.at(Slot(turn.shot))->Tell(Text(speech::TurnWords(turn)));
 }
 
 void Form2::HeadersChanged() {
@@ -145,7 +128,7 @@ void Form2::MarkersChanged() {
         const bool sunk = battle_.Screen().sunkMarker.at(Slot(n));
         PTCBomba.at(Slot(n - 1))->setVisible(sunk);
         // The picture says it too, where the marker lies over it.
-        const QString name = sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n);
+        const QString name = Text(sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n));
         if (PTC.at(Slot(n - 1))->accessibleName() != name) {
             PTC.at(Slot(n - 1))->setAccessibleName(name);
         }

@@ -32,10 +32,6 @@ protected:
 
 private:
     void BuildControls();
-    // The cell just fired at tells the whole turn: its result, a sinking, and
-    // the computer's reply on the other window, which a screen reader
-    // following the focus here would not hear otherwise.
-    void TellTheTurn();
     // What a cell of the board tells: what the player knows of it.
     [[nodiscard]] QString CellDescription(CellIndex cell) const;
 
@@ -44,6 +40,10 @@ private:
     void HeadersChanged() override;
     void MarkersChanged() override;
     void VisibilityChanged() override;
+    // The cell just fired at tells the whole turn: its result, a sinking, and
+    // the computer's reply on the other window, which a screen reader
+    // following the focus here would not hear otherwise.
+    void TurnPlayed() override;
 
     Battle& battle_;
 
@@ -51,6 +51,4 @@ private:
     FrameBox* FRMSituazione = nullptr;
     std::array<ColourBox*, FleetSize> PTC{};
     std::array<ColourBox*, FleetSize> PTCBomba{};
-    CellIndex firing_ = NoCell; // the cell of the shot under way
-    int turnTold_ = 0;
 };

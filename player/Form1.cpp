@@ -1,6 +1,7 @@
 #include "player/Form1.h"
 
-#include "toolkit/Accessibility.h"
+#include "speech/Names.h"
+#include "speech/News.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/Cover.h"
 #include "toolkit/FrameBox.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <vector>
 
 namespace {
 
@@ -127,8 +127,8 @@ void Form1::BuildFleetFrame(QWidget* client) {
         frame->setGeometry(twips::ToPixels(120, place.frameTop, 2175, 495));
         auto* option = new OptionButton(Text(Ships.at(Slot(i)).optionCaption), frame, false);
         // Said without the carrier's hyphen, which a screen reader reads out, and with its length.
-        option->setAccessibleName(speech::ShipName(ShipNumberOf(i)));
-        option->setAccessibleDescription(speech::ShipLength(ShipNumberOf(i)));
+        option->setAccessibleName(Text(speech::ShipName(ShipNumberOf(i))));
+        option->setAccessibleDescription(Text(speech::ShipLength(ShipNumberOf(i))));
         option->setGeometry(twips::ToPixels(120, 120, place.width, place.height));
         OPTNave.at(Slot(i)) = option;
     }
@@ -157,7 +157,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         for (int k = length; k >= 1; --k) {
             auto* square = new ColourBox(FRMSituazione, ColourBox::Border::Sunken);
             square->setGeometry(twips::ToPixels(left + 240 * (length - k), 720, 255, 135));
-            square->setAccessibleName(speech::StatusSquareName(n, k, {}));
+            square->setAccessibleName(Text(speech::StatusSquareName(n, k, PlayerScreen::Square::Unmarked)));
             PCT.at(Slot(n)).at(Slot(k)) = square;
         }
     }
@@ -183,7 +183,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
             [n] {
                 return pictures::Ship2x(n);
             });
-        picture->setAccessibleName(speech::ShipPictureName(n));
+        picture->setAccessibleName(Text(speech::ShipPictureName(n)));
         Picture1.at(place.index) = picture;
     }
     for (int i = 0; i < FleetSize; ++i) {
@@ -192,7 +192,7 @@ void Form1::BuildStatusPanel(QWidget* client) {
         marker->SetBackColour(place.onWindowColour ? WindowBackgroundColour : ButtonFaceColour);
         marker->SetPicture(pictures::SunkMarker, pictures::SunkMarker2x);
         marker->SetSpeech(ColourBox::NameOnly([i] {
-            return speech::SunkMarkerName(i + 1);
+            return Text(speech::SunkMarkerName(i + 1));
         }));
         marker->raise();
         marker->hide();
@@ -269,10 +269,8 @@ void Form1::ConnectEvents() {
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
         IndexedLabel* label = board_.LBLCella.at(Slot(cell));
         connect(label, &IndexedLabel::Click, this, [this](int index) {
-            const int ship = placement_.SelectedShip();
             if (placement_.Activate(static_cast<CellIndex>(index))) {
                 FocusAfterPlacement();
-                TellDrop(index, ship);
             }
         });
         connect(label, &IndexedLabel::MouseMove, this, [this](int index) {
@@ -311,32 +309,9 @@ void Form1::FocusAfterPlacement() {
     }
 }
 
-void Form1::TellDrop(CellIndex cell, int ship) {
-    std::vector<int> stillToPlace;
-    for (int other = 0; other < FleetSize; ++other) {
-        if (!placement_.PlacedShip(other).placed) {
-            stillToPlace.push_back(ShipNumberOf(other));
-        }
-    }
-    PlayerCell(cell).Tell(speech::Placed(ShipNumberOf(ship), stillToPlace));
-}
-
 QString Form1::CellDescription(CellIndex cell) const {
-    QString state =
-        speech::OwnCellState(placement_.ShipOn(cell), placement_.Screen().cellFiredAt.at(Slot(cell)));
-    // The cell the preview is made from tells what a drop there would do.
-    if (placement_.Placing() && placement_.LastSeenCell() == cell && placement_.PreviewIsFor(cell)) {
-        const Placement::Outcome outcome = placement_.CheckPlacementOutcome();
-        speech::Fit fit = speech::Fit::Fits;
-        if (!outcome.placementOk) {
-            fit = outcome.messageKind == Placement::Refusal::OnAnotherShip ? speech::Fit::OnAnotherShip
-                                                                           : speech::Fit::OffTheBoard;
-        }
-        const QString verdict =
-            speech::DropVerdict(ShipNumberOf(placement_.SelectedShip()), placement_.Horizontal(), fit);
-        state = state.isEmpty() ? verdict : state + QStringLiteral(", ") + verdict;
-    }
-    return state;
+    return Text(speech::OwnCellState(cell, placement_.ShipOn(cell), placement_.FiredAt(cell),
+                                     placement_.Screen().verdict));
 }
 
 ColourBox& Form1::PlayerCell(CellIndex cell) const {

@@ -66,9 +66,6 @@ private:
     void ConnectEvents();
 
     void FocusAfterPlacement();
-    // The news of a drop on the cell, for a screen reader: which ship, and
-    // which are left to place, or that "Ok" waits.
-    void TellDrop(CellIndex cell, int ship);
     // What a cell of the player's board tells a screen reader.
     [[nodiscard]] QString CellDescription(CellIndex cell) const;
 
@@ -78,6 +75,10 @@ private:
     void ControlChanged(Control control, int ship) override;
     void ShowSplash();
     void FleetStatusChanged() override;
+    // The news of a drop or a removal, for a screen reader following the
+    // focus on the board: which ship, and which are left to place, or that
+    // "Ok" waits.
+    void FleetNewsChanged() override;
     void ShowEverything();
 
     Placement& placement_;

@@ -1,11 +1,14 @@
 // Shows what the placement rules changed. Each control is set from the rules'
 // screen; setting what a control already shows changes nothing on screen.
 #include "player/Form1.h"
-#include "toolkit/Accessibility.h"
+#include "speech/Names.h"
+#include "speech/News.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/Cover.h"
+#include "toolkit/Text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -127,16 +130,20 @@ void Form1::FleetStatusChanged() {
             ColourBox& square = StatusSquare(n, k);
             square.SetBackColour(screen.statusSquare.at(Slot(n)).at(Slot(k)));
             // The state is in the name: a screen reader reviewing the panel reads names.
-            const PlayerScreen::Square state = screen.statusSquareState.at(Slot(n)).at(Slot(k));
-            QString told;
-            if (state != PlayerScreen::Square::Unmarked) {
-                told =
-                    state == PlayerScreen::Square::Hit ? speech::ShotState(true) : QStringLiteral("intatta");
-            }
-            Name(square, speech::StatusSquareName(n, k, told));
+            Name(square,
+                 Text(speech::StatusSquareName(n, k, screen.statusSquareState.at(Slot(n)).at(Slot(k)))));
         }
         const bool sunk = screen.sunkMarker.at(Slot(n));
         PTCBomba.at(Slot(n - 1))->setVisible(sunk);
-        Name(ShipPicture(n), sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n));
+        Name(ShipPicture(n), Text(sunk ? speech::SunkMarkerName(n) : speech::ShipPictureName(n)));
+    }
+}
+
+void Form1::FleetNewsChanged() {
+    // Said where the screen reader is: on the board's cell with the focus
+    // (the cell dropped on, or the one a menu gives the focus back to).
+    auto* focus = qobject_cast<ColourBox*>(QApplication::focusWidget());
+    if (focus != nullptr && focus->window() == this) {
+        focus->Tell(Text(speech::FleetChangeWords(placement_.Screen().fleetNews)));
     }
 }

@@ -30,6 +30,8 @@ void Battle::Form_Load(RandomSource& random) {
 void Battle::ShowWindow() {
     if (!screen_.windowVisible) {
         screen_.windowVisible = true;
+        // The battle begins with the player's shot.
+        shared_.PlayerTurn = true;
         view_->VisibilityChanged();
     }
 }
@@ -40,14 +42,16 @@ void Battle::PaintCell(CellIndex cell, Colour colour) {
     }
 }
 
-void Battle::SplitCellIndex(CellIndex n) {
-    const CellSplit at = ::SplitCellIndex(n);
-    cellColumn = at.column;
-    cellRow = at.row;
+ComputerScreen::Mark Battle::MarkOf(CellIndex cell) const {
+    const GridCell& on = shared_.ComputerGrid.at(Slot(cell));
+    if (!on.shot) {
+        return ComputerScreen::Mark::NotFiredAt;
+    }
+    return on.shipNumber != 0 ? ComputerScreen::Mark::Hit : ComputerScreen::Mark::Miss;
 }
 
-void Battle::HighlightHeaders() {
-    screen_.HighlightHeaders({cellColumn, cellRow}, PaletteColour(PaletteEntry::Header),
+void Battle::HighlightHeaders(CellSplit at) {
+    screen_.HighlightHeaders(at, PaletteColour(PaletteEntry::Header),
                              PaletteColour(PaletteEntry::HeaderHighlight));
     view_->HeadersChanged();
 }
@@ -59,8 +63,7 @@ void Battle::PointAt(CellIndex cell) {
 }
 
 void Battle::LBLCella_MouseMove(CellIndex index) {
-    SplitCellIndex(index);
-    HighlightHeaders();
+    HighlightHeaders(SplitCellIndex(index));
 }
 
 void Battle::FireAt(CellIndex cell) {
@@ -82,62 +85,80 @@ void Battle::LBLCella_Click(CellIndex index) {
     // Counted once the shot is fired: the victory names shots, and a refused
     // click on a used cell fires none.
     ++playerShots;
-    news_ = {news_.number + 1, index, target.shipNumber != 0};
     if (target.shipNumber != 0) {
-        screen_.cellMark.at(Slot(index)) = ComputerScreen::Mark::Hit;
         PaintCell(index, PaletteColour(PaletteEntry::Red));
         target.shot = true;
         DamageComputerShip(index);
-        if (computerSunk == FleetSize) {
-            return; // the winning shot: the computer does not fire again
-        }
     } else {
         target.shot = true;
-        screen_.cellMark.at(Slot(index)) = ComputerScreen::Mark::Miss;
         PaintCell(index, PaletteColour(PaletteEntry::Miss));
     }
-    shared_.PlayerTurn = false;
-    targeting_.ComputerTurn();
+    CellIndex reply = NoCell;
+    // The winning shot: the computer does not fire again.
+    if (computerSunk != FleetSize) {
+        shared_.PlayerTurn = false;
+        reply = targeting_.ComputerTurn();
+        shared_.PlayerTurn = true;
+    }
+    news_ = TurnOf(index, reply);
+    view_->TurnPlayed();
+    EndIfOver();
 }
 
 void Battle::DamageComputerShip(CellIndex cell) {
     const int n = shared_.ComputerGrid.at(Slot(cell)).shipNumber;
     if (--computerShipsLeft.at(Slot(n)) == 0) {
         screen_.sunkMarker.at(Slot(n)) = true;
-        news_.sunk = n;
         view_->MarkersChanged();
         ++computerSunk;
-    }
-    if (computerSunk == FleetSize) {
-        host_.ShowMessage(ShotsMessage("Complimenti, hai vinto in ", playerShots), "VITTORIA");
-        ShowEndScreen();
     }
 }
 
 void Battle::PaintPlayerShot(CellIndex cell, bool hit) {
-    news_.reply = cell;
     player_.ShowShot(cell, PaletteColour(hit ? PaletteEntry::Red : PaletteEntry::Miss));
 }
 
 bool Battle::DamagePlayerShip(CellIndex cell) {
     const int n = shared_.PlayerGrid.at(Slot(cell)).shipNumber;
-    news_.replyShip = n;
     int& left = playerShipsLeft.at(Slot(n));
     --left;
     // The first hit reddens the leftmost square (the highest index), the
     // sinking hit square 1, so the red fills each row from left to right.
     player_.ShowDamage(n, left + 1, PaletteColour(PaletteEntry::Red));
     if (left == 0) {
-        news_.replySunk = n;
         player_.ShowSunk(n);
         ++playerSunk;
     }
-    if (playerSunk == FleetSize) {
+    return left == 0;
+}
+
+TurnNews Battle::TurnOf(CellIndex shot, CellIndex reply) const {
+    TurnNews turn;
+    turn.number = playerShots;
+    turn.shot = shot;
+    const int hit = shared_.ComputerGrid.at(Slot(shot)).shipNumber;
+    turn.hit = hit != 0;
+    // The shot hit a cell never fired at: a ship with nothing left sank now.
+    turn.sunk = hit != 0 && computerShipsLeft.at(Slot(hit)) == 0 ? hit : 0;
+    turn.shipsLeft = FleetSize - computerSunk;
+    turn.reply = reply;
+    if (reply != NoCell) {
+        turn.replyShip = shared_.PlayerGrid.at(Slot(reply)).shipNumber;
+        turn.replySunk =
+            turn.replyShip != 0 && playerShipsLeft.at(Slot(turn.replyShip)) == 0 ? turn.replyShip : 0;
+    }
+    return turn;
+}
+
+void Battle::EndIfOver() {
+    if (computerSunk == FleetSize) {
+        host_.ShowMessage(ShotsMessage("Complimenti, hai vinto in ", playerShots), "VITTORIA");
+        ShowEndScreen();
+    } else if (playerSunk == FleetSize) {
         host_.ShowMessage(ShotsMessage("Mi dispiace, hai perso in ", targeting_.computerShots),
                           "Tutta la tua flotta è stata distrutta");
         ShowEndScreen();
     }
-    return left == 0;
 }
 
 void Battle::ShowEndScreen() {

@@ -9,6 +9,7 @@
 #include "rules/GameHost.h"
 #include "rules/Placement.h"
 #include "rules/Targeting.h"
+#include "rules/TurnNews.h"
 
 #include <array>
 
@@ -20,19 +21,6 @@
 // player's side, it tells the player's side (Placement), which keeps it.
 class Battle final : private TargetingHost {
 public:
-    // What the last accepted shot of the player brought, for those who
-    // cannot see both boards at once: its result, the ship it sank, and the
-    // computer's reply (none after the winning shot).
-    struct TurnNews {
-        int number = 0; // 1 for the game's first turn; 0 before any
-        CellIndex shot = NoCell;
-        bool hit = false;
-        int sunk = 0; // ship number of the computer's ship sunk, 0 for none
-        CellIndex reply = NoCell;
-        int replyShip = 0; // ship number of the player's ship hit, 0 for none
-        int replySunk = 0; // ship number of the player's ship sunk, 0 for none
-    };
-
     // The load of the computer window: counters and fleet.
     Battle(Module1& shared, RandomSource& random, GameHost& host, Placement& player);
 
@@ -47,6 +35,8 @@ public:
     void ShowWindow();
 
     [[nodiscard]] const ComputerScreen& Screen() const { return screen_; }
+    // What the player knows of a cell of the computer's board: only a shot tells.
+    [[nodiscard]] ComputerScreen::Mark MarkOf(CellIndex cell) const;
     [[nodiscard]] const ComputerFleet& Fleet() const { return fleet_; }
     [[nodiscard]] const Targeting& Hunt() const { return targeting_; }
     [[nodiscard]] int PlayerShots() const { return playerShots; }
@@ -56,15 +46,20 @@ public:
     [[nodiscard]] int PlayerShipsLeft(int shipNumber) const { return playerShipsLeft.at(Slot(shipNumber)); }
     [[nodiscard]] int ComputerSunk() const { return computerSunk; }
     [[nodiscard]] int PlayerSunk() const { return playerSunk; }
+    // What the last accepted shot of the player brought, for those who cannot
+    // see both boards at once.
     [[nodiscard]] const TurnNews& LastTurn() const { return news_; }
 
 private:
     void Form_Load(RandomSource& random);
     void LBLCella_Click(CellIndex index);
     void LBLCella_MouseMove(CellIndex index);
-    void SplitCellIndex(CellIndex n);
-    void HighlightHeaders();
+    void HighlightHeaders(CellSplit at);
     void DamageComputerShip(CellIndex cell);
+    // The turn just played, from what it left on both boards.
+    [[nodiscard]] TurnNews TurnOf(CellIndex shot, CellIndex reply) const;
+    // The end of a won or lost game, once its last turn is told.
+    void EndIfOver();
     // Ends a won or lost game: the player's splash with "Fine", and this
     // window hidden (never destroyed).
     void ShowEndScreen();
@@ -92,7 +87,4 @@ private:
     int computerSunk = 0;
     int playerSunk = 0;
     int playerShots = 0;
-
-    int cellColumn = 0;
-    int cellRow = 0;
 };

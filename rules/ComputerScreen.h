@@ -9,10 +9,9 @@
 
 // What the computer window shows, as the battle last set it.
 struct ComputerScreen : BoardScreen {
-    // What the player knows of each cell: only a shot tells.
+    // What the player knows of a cell: only a shot tells.
     enum class Mark { NotFiredAt, Hit, Miss };
 
-    std::array<Mark, CellSlots> cellMark{};
     // Sunk markers by ship number (slot 0 unused).
     std::array<bool, ShipNumberSlots> sunkMarker{};
     bool windowVisible = false;
@@ -25,6 +24,9 @@ public:
     virtual void MarkersChanged() {}
     // Shown by "Ok", hidden by the end of the game.
     virtual void VisibilityChanged() {}
+    // A turn is over: the battle's LastTurn tells it. A turn that wins or
+    // loses the game is told before the game ends.
+    virtual void TurnPlayed() {}
 
 protected:
     ~ComputerView() = default;

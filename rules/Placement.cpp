@@ -57,7 +57,6 @@ void Placement::ChooseExit() {
 }
 
 void Placement::ShowShot(CellIndex cell, Colour colour) {
-    screen_.cellFiredAt.at(Slot(cell)) = true;
     PaintCell(cell, colour);
 }
 
@@ -90,6 +89,8 @@ int Placement::ShipOn(CellIndex cell) const {
 
 void Placement::PaintCell(int cell, Colour colour) {
     if (screen_.PaintCell(cell, colour)) {
+        // The window may read the cell's verdict as it renders the cell.
+        ShowVerdict();
         view_->CellChanged(static_cast<CellIndex>(cell));
     }
 }
@@ -137,15 +138,8 @@ void Placement::SetControl(bool& shown, bool value, Control control, int ship) {
     }
 }
 
-void Placement::SplitCellIndex(CellIndex n) {
-    cellOffset = n - 1;
-    const CellSplit at = ::SplitCellIndex(n);
-    cellColumn = at.column;
-    cellRow = at.row;
-}
-
-void Placement::HighlightHeaders() {
-    screen_.HighlightHeaders({cellColumn, cellRow}, PaletteColour(PaletteEntry::Header),
+void Placement::HighlightHeaders(CellSplit at) {
+    screen_.HighlightHeaders(at, PaletteColour(PaletteEntry::Header),
                              PaletteColour(PaletteEntry::HeaderHighlight));
     view_->HeadersChanged();
 }

@@ -30,12 +30,6 @@ public:
         bool placed = false;
     };
 
-    // Why a drop was refused, as the message chosen for it.
-    enum class Refusal { NoShipSelected = 0, OffTheBoard = 1, OnAnotherShip = 2 };
-    struct Outcome {
-        bool placementOk = false;
-        Refusal messageKind = Refusal::NoShipSelected;
-    };
     struct Message {
         std::string_view prompt;
         std::string_view title;
@@ -76,6 +70,8 @@ public:
     [[nodiscard]] const PlayerScreen& Screen() const { return screen_; }
     // The ship number a cell belongs to in the player's layout, 0 for water.
     [[nodiscard]] int ShipOn(CellIndex cell) const;
+    // Whether the computer has fired at the cell.
+    [[nodiscard]] bool FiredAt(CellIndex cell) const { return shared_.PlayerGrid.at(Slot(cell)).shot; }
 
     // The fields of the player window's procedures, for the window and tests.
     [[nodiscard]] int SelectedShip() const { return selectedShip; }
@@ -90,7 +86,7 @@ public:
     [[nodiscard]] bool PreviewIsFor(CellIndex c) const;
 
     // The choice of a refused drop and its message, as the cell click makes it.
-    [[nodiscard]] Outcome CheckPlacementOutcome() const;
+    [[nodiscard]] DropOutcome CheckPlacementOutcome() const;
     [[nodiscard]] static Message SelectPlacementMessage(Refusal messageKind);
 
 private:
@@ -99,9 +95,8 @@ private:
     void CMDIncomincia_Click();
     void MNTNuova_Click();
 
-    // The board's own procedures.
-    void SplitCellIndex(CellIndex n);
-    void HighlightHeaders();
+    // The headers of the cell's column and row highlighted.
+    void HighlightHeaders(CellSplit at);
 
     // Ship selection and placement (PlacementWorkflow.cpp).
     void OPTNave_Click(int ship);
@@ -115,6 +110,7 @@ private:
     void LockOtherShipOptions(int ship);
     void EndShipSelection();
     void StoreShipPlacement();
+    void TellFleetChange(FleetNews::Change change, int ship);
     void PaintPlacedShips();
     void ResetBoardColours();
 
@@ -127,6 +123,10 @@ private:
     void ClearPreview();
     void CheckPreviewOverlap();
     void PaintPreviewCells(Colour colour);
+    // The verdict the screen shows, worked out again from the preview on
+    // record: after every action, and before the window or a message box can
+    // read it.
+    void ShowVerdict();
 
     // Battle hand-over (PlacementHandOver.cpp).
     void CMDOk_Click();
@@ -152,11 +152,6 @@ private:
     ComputerSide& computer_;
     PlayerView* view_;
     PlayerScreen screen_;
-
-    // Board split of the cell last given to SplitCellIndex.
-    int cellColumn = 0;
-    int cellRow = 0;
-    int cellOffset = 0;
 
     // Ship selection and placement.
     int selectedShip = 0;

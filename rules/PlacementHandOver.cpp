@@ -12,9 +12,8 @@ void Placement::CMDOk_Click() {
     // From now on the orientation decides nothing.
     view_->ControlChanged(Control::Orientation, 0);
     SetControl(screen_.okEnabled, false, Control::Ok);
-    computer_.ShowComputerWindow();
+    computer_.ShowComputerWindow(); // the battle begins, with the player's turn
     SetControl(screen_.moveMenuEnabled, false, Control::MoveMenu);
-    shared_.PlayerTurn = true;
     CommitFleetToGrid();
     ResetFleetStatus();
     // Removes the last header highlight of the placement.

@@ -8,6 +8,7 @@
 void Placement::PointAt(CellIndex cell) {
     if (!Covered() && IsOnBoard(cell)) {
         LBLCella_MouseMove(cell);
+        ShowVerdict();
     }
 }
 
@@ -20,9 +21,10 @@ void Placement::FocusAt(CellIndex cell) {
     // would make it, so that it shows what the drop would do.
     if (placing && cell == lastCell && !PreviewIsFor(cell)) {
         MoveOnto(cell);
-        return;
+    } else {
+        LBLCella_MouseMove(cell);
     }
-    LBLCella_MouseMove(cell);
+    ShowVerdict();
 }
 
 void Placement::LBLCella_MouseMove(CellIndex c) {
@@ -32,7 +34,7 @@ void Placement::LBLCella_MouseMove(CellIndex c) {
 }
 
 void Placement::MoveOnto(CellIndex c) {
-    SplitCellIndex(c);
+    const CellSplit at = SplitCellIndex(c);
     collision = false;
     if (placing) {
         if (lastCell != 0) {
@@ -47,7 +49,7 @@ void Placement::MoveOnto(CellIndex c) {
     // computer lays out its fleet, before this move goes on.
     if (!computer_.ComputerWindowVisible()) {
         lastCell = c;
-        HighlightHeaders();
+        HighlightHeaders(at);
     }
 }
 
@@ -70,11 +72,21 @@ bool Placement::PreviewIsFor(CellIndex c) const {
     return previewCell == c && previewAcross == horizontal;
 }
 
+void Placement::ShowVerdict() {
+    DropVerdict verdict;
+    // The cell last moved onto, if the preview on record starts there.
+    if (placing && lastCell != NoCell && PreviewIsFor(lastCell)) {
+        verdict = {lastCell, ShipNumberOf(selectedShip), horizontal, CheckPlacementOutcome()};
+    }
+    screen_.verdict = verdict;
+}
+
 void Placement::ShowShipPreview(CellIndex c) {
+    const auto [cellColumn, cellRow] = SplitCellIndex(c);
     ClearPreview();
     previewCell = c;
     previewAcross = horizontal;
-    preview.at(0) = cellOffset + 1;
+    preview.at(0) = c;
     const Colour red = PaletteColour(PaletteEntry::Red);
     if (horizontal) {
         for (int k = 1; k < shipLength; ++k) {

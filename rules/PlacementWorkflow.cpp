@@ -3,6 +3,8 @@
 // fleet lies on the board.
 #include "rules/Placement.h"
 
+#include <utility>
+
 void Placement::ChooseShip(int ship) {
     if (Covered() || ship < 0 || ship >= FleetSize) {
         return;
@@ -10,18 +12,21 @@ void Placement::ChooseShip(int ship) {
     const OptionState& option = screen_.shipOption.at(Slot(ship));
     if (option.enabled) {
         SetShipOptionValue(ship, true); // a selected option stays selected, with no Click
+        ShowVerdict();
     }
 }
 
 void Placement::ChooseOrientation(bool across) {
     if (!Covered()) {
         SetOrientationValue(across ? screen_.horizontalOption : screen_.verticalOption, true);
+        ShowVerdict();
     }
 }
 
 void Placement::Cancel() {
     if (!Covered() && screen_.cancelEnabled) {
         CMDannulla_Click();
+        ShowVerdict();
     }
 }
 
@@ -36,7 +41,9 @@ bool Placement::Activate(CellIndex cell) {
     if (placing && !PreviewIsFor(cell)) {
         MoveOnto(cell);
     }
-    return LBLCella_Click();
+    const bool dropped = LBLCella_Click();
+    ShowVerdict();
+    return dropped;
 }
 
 void Placement::OpenMoveShipMenu() {
@@ -48,6 +55,8 @@ void Placement::OpenMoveShipMenu() {
 void Placement::PickShipToMove(int ship) {
     if (screen_.moveMenuEnabled && ship >= 0 && ship < FleetSize && screen_.moveItemEnabled.at(Slot(ship))) {
         EDTNave_Click(ship);
+        ShowVerdict();
+        TellFleetChange(FleetNews::Change::Removed, ship);
     }
 }
 
@@ -126,7 +135,8 @@ bool Placement::LBLCella_Click() {
     if (battleStarted_) {
         return false;
     }
-    const Outcome outcome = CheckPlacementOutcome();
+    const DropOutcome outcome = CheckPlacementOutcome();
+    const int ship = selectedShip;
     if (outcome.placementOk) {
         StoreShipPlacement();
         SetShipOptionValue(selectedShip, true); // already selected: raises nothing
@@ -136,15 +146,20 @@ bool Placement::LBLCella_Click() {
         EndShipSelection();
     } else {
         const Message message = SelectPlacementMessage(outcome.messageKind);
+        ShowVerdict(); // a screen reader may read the cell while the box is up
         host_.ShowMessage(message.prompt, message.title);
     }
     ResetBoardColours();
     PaintPlacedShips();
+    if (outcome.placementOk) {
+        ShowVerdict();
+        TellFleetChange(FleetNews::Change::Placed, ship);
+    }
     return outcome.placementOk;
 }
 
-Placement::Outcome Placement::CheckPlacementOutcome() const {
-    Outcome outcome;
+DropOutcome Placement::CheckPlacementOutcome() const {
+    DropOutcome outcome;
     if (previewValid && !collision) {
         outcome.placementOk = true;
         return outcome;
@@ -180,6 +195,17 @@ void Placement::StoreShipPlacement() {
         entry.cells.at(k) = static_cast<CellIndex>(preview.at(k));
     }
     entry.placed = true;
+}
+
+void Placement::TellFleetChange(FleetNews::Change change, int ship) {
+    FleetNews news{screen_.fleetNews.number + 1, change, ShipNumberOf(ship), {}};
+    for (int other = 0; other < FleetSize; ++other) {
+        if (!ShipTable.at(Slot(other)).placed) {
+            news.stillToPlace.push_back(ShipNumberOf(other));
+        }
+    }
+    screen_.fleetNews = std::move(news);
+    view_->FleetNewsChanged();
 }
 
 void Placement::ResetBoardColours() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The start button's captions: the first game's, and the end's, after which
 // it ends the program. The menu item that also starts the game reads the same.
@@ -22,11 +23,38 @@ struct OptionState {
     bool enabled = true;
 };
 
+// Why a drop was refused, as the message chosen for it.
+enum class Refusal { NoShipSelected = 0, OffTheBoard = 1, OnAnotherShip = 2 };
+// What a click on the board does with the selected ship: drops it, or refuses.
+struct DropOutcome {
+    bool placementOk = false;
+    Refusal messageKind = Refusal::NoShipSelected;
+};
+
+// What a drop on the cell the preview starts from would do, while a ship is
+// being placed and its preview was made for that cell and the orientation
+// chosen now.
+struct DropVerdict {
+    CellIndex cell = NoCell; // NoCell: no cell tells a verdict
+    int shipNumber = 0;
+    bool across = false;
+    DropOutcome outcome;
+};
+
+// The last change to the fleet on the board: a ship dropped, or taken off
+// again by "Modifica Posizione", and the ships still to place after it.
+struct FleetNews {
+    enum class Change { Placed, Removed };
+    int number = 0; // 1 for the first change; 0 before any
+    Change change = Change::Placed;
+    int shipNumber = 0;
+    std::vector<int> stillToPlace; // ship numbers, in the fleet's order
+};
+
 struct PlayerScreen : BoardScreen {
     // The ship number each cell shows as caption once the battle starts (0 =
-    // no caption), and the cells the computer has fired at.
+    // no caption).
     std::array<int, CellSlots> cellCaption{};
-    std::array<bool, CellSlots> cellFiredAt{};
 
     std::array<OptionState, FleetSize> shipOption{};
     OptionState horizontalOption;
@@ -54,6 +82,9 @@ struct PlayerScreen : BoardScreen {
     std::array<std::array<Square, LongestShip + 1>, ShipNumberSlots> statusSquareState{};
     // Sunk markers by ship number (slot 0 unused).
     std::array<bool, ShipNumberSlots> sunkMarker{};
+
+    DropVerdict verdict;
+    FleetNews fleetNews;
 };
 
 // The player window's controls, as a change names them. The orientation
@@ -73,6 +104,9 @@ public:
     virtual void ControlChanged(Control /*control*/, int /*ship*/) {}
     // Status squares and sunk markers.
     virtual void FleetStatusChanged() {}
+    // A ship was dropped or taken off: the screen's fleetNews tells which,
+    // once the change is complete.
+    virtual void FleetNewsChanged() {}
 
 protected:
     ~PlayerView() = default;

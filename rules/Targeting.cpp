@@ -12,11 +12,11 @@ Targeting::Targeting(Module1& shared, RandomSource& random, TargetingHost& host)
     , random_(random)
     , host_(host) {}
 
-void Targeting::ComputerTurn() {
+CellIndex Targeting::ComputerTurn() {
     // Counted once per turn: a redraw or a give-up inside the turn is not a
     // shot, and the defeat message must never report more shots than fired.
     ++computerShots;
-    TakeShot();
+    return TakeShot();
 }
 
 void Targeting::EndHunt() {
@@ -26,16 +26,11 @@ void Targeting::EndHunt() {
     probeNeighbours = false;
 }
 
-void Targeting::TakeShot() {
+CellIndex Targeting::TakeShot() {
     if (lastHit != 0) {
-        if (probeNeighbours) {
-            ProbeAroundHit();
-        } else {
-            FollowDirection();
-        }
-        return;
+        return probeNeighbours ? ProbeAroundHit() : FollowDirection();
     }
-    SearchShot();
+    return SearchShot();
 }
 
 bool Targeting::IsFree(int cell) const {
@@ -65,20 +60,17 @@ CellIndex Targeting::DrawSearchCell() {
     return static_cast<CellIndex>(cell);
 }
 
-void Targeting::SearchShot() {
+CellIndex Targeting::SearchShot() {
     streak = 0;
     const CellIndex cell = DrawSearchCell();
     if (cell == NoCell) {
-        // Every cell has been fired at: nothing is left to shoot.
-        shared_.PlayerTurn = true;
-        return;
+        return NoCell; // every cell has been fired at: nothing is left to shoot
     }
     GridCell& target = shared_.PlayerGrid.at(static_cast<std::size_t>(cell));
     if (target.shipNumber != 0) {
         host_.PaintPlayerShot(cell, true);
         target.shot = true;
         lastHit = cell;
-        shared_.PlayerTurn = true;
         probeNeighbours = true;
         if (host_.DamagePlayerShip(cell)) {
             EndHunt();
@@ -88,70 +80,71 @@ void Targeting::SearchShot() {
         host_.PaintPlayerShot(cell, false);
         lastHit = 0;
         missedLast = false;
-        shared_.PlayerTurn = true;
     }
+    return cell;
 }
 
-void Targeting::ProbeAroundHit() {
-    FindFreeNeighbours();
-    ListCandidates();
-    if (candidateCount == 0) {
+CellIndex Targeting::ProbeAroundHit() {
+    random_.Reseed();
+    const Neighbours around = FindFreeNeighbours();
+    const Candidates list = ListCandidates(around);
+    if (list.candidateCount == 0) {
         // Every neighbour is off the board or fired at while the ship is still
         // afloat: the hunt has nowhere to go, so this turn's shot is a search.
         EndHunt();
-        SearchShot();
-        return;
+        return SearchShot();
     }
-    int index = static_cast<int>(std::floor(static_cast<double>(random_.Next()) * candidateCount));
-    index = std::min(index, candidateCount - 1);
-    chosenCell = candidates.at(static_cast<std::size_t>(index));
-    DirectionOfCandidate();
-    FireAtPlayerCell(chosenCell);
+    int index = static_cast<int>(std::floor(static_cast<double>(random_.Next()) * list.candidateCount));
+    index = std::min(index, list.candidateCount - 1);
+    const CellIndex chosenCell = list.candidates.at(static_cast<std::size_t>(index));
+    DirectionOfCandidate(chosenCell, around);
+    return FireAtPlayerCell(chosenCell);
 }
 
-void Targeting::FindFreeNeighbours() {
-    random_.Reseed();
+Targeting::Neighbours Targeting::FindFreeNeighbours() const {
     const CellSplit at = SplitCellIndex(lastHit);
-    belowCell = static_cast<CellIndex>(CellBelow(lastHit));
-    aboveCell = static_cast<CellIndex>(CellAbove(lastHit));
-    rightCell = static_cast<CellIndex>(CellRight(lastHit));
-    leftCell = static_cast<CellIndex>(CellLeft(lastHit));
+    Neighbours around;
+    around.belowCell = static_cast<CellIndex>(CellBelow(lastHit));
+    around.aboveCell = static_cast<CellIndex>(CellAbove(lastHit));
+    around.rightCell = static_cast<CellIndex>(CellRight(lastHit));
+    around.leftCell = static_cast<CellIndex>(CellLeft(lastHit));
     // Consecutive indices cross from row 10 of one column to row 1 of the
     // next: the row and column tests keep the neighbours on the real board.
-    belowFree = IsFree(belowCell) && at.row != BoardSide;
-    aboveFree = IsFree(aboveCell) && at.row != 1;
-    rightFree = IsFree(rightCell) && at.column != BoardSide;
-    leftFree = IsFree(leftCell) && at.column != 1;
+    around.belowFree = IsFree(around.belowCell) && at.row != BoardSide;
+    around.aboveFree = IsFree(around.aboveCell) && at.row != 1;
+    around.rightFree = IsFree(around.rightCell) && at.column != BoardSide;
+    around.leftFree = IsFree(around.leftCell) && at.column != 1;
+    return around;
 }
 
-void Targeting::ListCandidates() {
-    candidates.fill(0);
-    candidateCount = 0;
-    const auto append = [this](bool free, CellIndex cell) {
+Targeting::Candidates Targeting::ListCandidates(const Neighbours& around) {
+    Candidates list;
+    const auto append = [&list](bool free, CellIndex cell) {
         if (free) {
-            candidates.at(static_cast<std::size_t>(candidateCount++)) = cell;
+            list.candidates.at(static_cast<std::size_t>(list.candidateCount++)) = cell;
         }
     };
     // The listing order, not the order of computation, decides the draw.
-    append(rightFree, rightCell);
-    append(leftFree, leftCell);
-    append(belowFree, belowCell);
-    append(aboveFree, aboveCell);
+    append(around.rightFree, around.rightCell);
+    append(around.leftFree, around.leftCell);
+    append(around.belowFree, around.belowCell);
+    append(around.aboveFree, around.aboveCell);
+    return list;
 }
 
-void Targeting::DirectionOfCandidate() {
-    if (chosenCell == rightCell) {
+void Targeting::DirectionOfCandidate(CellIndex chosenCell, const Neighbours& around) {
+    if (chosenCell == around.rightCell) {
         direction = Right;
-    } else if (chosenCell == leftCell) {
+    } else if (chosenCell == around.leftCell) {
         direction = Left;
-    } else if (chosenCell == belowCell) {
+    } else if (chosenCell == around.belowCell) {
         direction = Down;
-    } else if (chosenCell == aboveCell) {
+    } else if (chosenCell == around.aboveCell) {
         direction = Up;
     }
 }
 
-void Targeting::FireAtPlayerCell(CellIndex cell) {
+CellIndex Targeting::FireAtPlayerCell(CellIndex cell) {
     GridCell& target = shared_.PlayerGrid.at(static_cast<std::size_t>(cell));
     if (target.shipNumber != 0) {
         host_.PaintPlayerShot(cell, true);
@@ -159,7 +152,6 @@ void Targeting::FireAtPlayerCell(CellIndex cell) {
         probeNeighbours = false;
         missedLast = false;
         attempts = 0;
-        shared_.PlayerTurn = true;
         if (host_.DamagePlayerShip(cell)) {
             EndHunt();
         }
@@ -169,33 +161,27 @@ void Targeting::FireAtPlayerCell(CellIndex cell) {
         target.shot = true;
         host_.PaintPlayerShot(cell, false);
         attempts = 0;
-        shared_.PlayerTurn = true;
         missedLast = true;
         streak = 0;
     }
+    return cell;
 }
 
-void Targeting::FollowDirection() {
+CellIndex Targeting::FollowDirection() {
     for (;;) {
         ++attempts;
         if (attempts > FollowTries) {
             // Give up the line and probe around lastHit, in this same turn.
             probeNeighbours = true;
-            TakeShot();
-            return;
+            return TakeShot();
         }
         if (missedLast) {
             ReverseDirection();
         }
-        blocked = false;
-        NextCellInDirection();
-        if (IsFree(nextCell)) {
-            FireAtPlayerCell(static_cast<CellIndex>(nextCell));
-        } else {
-            blocked = true;
-        }
+        const int nextCell = NextCellInDirection();
+        const bool blocked = !IsFree(nextCell);
         if (!blocked) {
-            return;
+            return FireAtPlayerCell(static_cast<CellIndex>(nextCell));
         }
         // A blocked target turns the line round but keeps streak, so the
         // next try lies as far out on the other side.
@@ -203,7 +189,7 @@ void Targeting::FollowDirection() {
     }
 }
 
-void Targeting::NextCellInDirection() {
+int Targeting::NextCellInDirection() const {
     int step = 0;
     switch (direction) {
     case Up:
@@ -221,7 +207,7 @@ void Targeting::NextCellInDirection() {
     default:
         break; // no line: the target is lastHit itself, which counts as blocked
     }
-    nextCell = lastHit + (streak + 1) * step;
+    return lastHit + (streak + 1) * step;
 }
 
 void Targeting::ReverseDirection() {

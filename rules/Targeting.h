@@ -32,12 +32,22 @@ public:
     // Direction codes of the follow mode; reversal pairs Up/Down and Left/Right.
     enum Direction : int { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
+    // The free neighbours of lastHit a probe draws from, in the order of the
+    // draw; the slots behind them hold 0.
+    struct Candidates {
+        std::array<CellIndex, 4> candidates{};
+        int candidateCount = 0;
+    };
+
     Targeting(Module1& shared, RandomSource& random, TargetingHost& host);
 
-    // One computer turn: fires one shot and gives the turn back to the player.
-    void ComputerTurn();
+    // One computer turn: fires one shot, and returns the cell fired at
+    // (NoCell only when every cell has been fired at).
+    CellIndex ComputerTurn();
     // A sunk ship ends the hunt; the next turn searches at random.
     void EndHunt();
+    // What a probe would choose from now.
+    [[nodiscard]] Candidates ProbeCandidates() const { return ListCandidates(FindFreeNeighbours()); }
 
     // Hunt state, carried from turn to turn.
     CellIndex lastHit = 0;
@@ -49,30 +59,27 @@ public:
     // Shots fired, one per turn (shown in the defeat message).
     int computerShots = 0;
 
-    // Working values of the last probe and follow step, kept for inspection.
-    CellIndex belowCell = 0, aboveCell = 0, rightCell = 0, leftCell = 0;
-    bool belowFree = false, aboveFree = false, rightFree = false, leftFree = false;
-    std::array<CellIndex, 4> candidates{};
-    int candidateCount = 0;
-    CellIndex chosenCell = 0;
-    int nextCell = 0;
-    bool blocked = false;
-
     // A search keeps redrawing cells fired at before; past this many draws it
     // takes the next free cell instead, so that no turn can run on for ever.
     static constexpr int MaxSearchDraws = 10000;
 
 private:
-    void TakeShot();
-    void SearchShot();
+    // The four neighbours of lastHit, and whether each may be probed.
+    struct Neighbours {
+        CellIndex belowCell = 0, aboveCell = 0, rightCell = 0, leftCell = 0;
+        bool belowFree = false, aboveFree = false, rightFree = false, leftFree = false;
+    };
+
+    CellIndex TakeShot();
+    CellIndex SearchShot();
     [[nodiscard]] CellIndex DrawSearchCell();
-    void ProbeAroundHit();
-    void FindFreeNeighbours();
-    void ListCandidates();
-    void DirectionOfCandidate();
-    void FireAtPlayerCell(CellIndex cell);
-    void FollowDirection();
-    void NextCellInDirection();
+    CellIndex ProbeAroundHit();
+    [[nodiscard]] Neighbours FindFreeNeighbours() const;
+    [[nodiscard]] static Candidates ListCandidates(const Neighbours& around);
+    void DirectionOfCandidate(CellIndex chosenCell, const Neighbours& around);
+    CellIndex FireAtPlayerCell(CellIndex cell);
+    CellIndex FollowDirection();
+    [[nodiscard]] int NextCellInDirection() const;
     void ReverseDirection();
     [[nodiscard]] bool IsFree(int cell) const;
 

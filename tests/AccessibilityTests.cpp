@@ -3,17 +3,18 @@
 // hidden and covered controls not showing, and the announcements of a turn.
 #include "GameFixture.h"
 #include "testsupport/Cells.h"
-#include "toolkit/Accessibility.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/FrameBox.h"
 #include "toolkit/IndexedLabel.h"
 #include "toolkit/ScreenReaderBus.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <vector>
@@ -153,6 +154,95 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
     EXPECT_TRUE(fire(submarine.at(1))
                     .startsWith(QStringLiteral(
                         "Colpita. Sottomarino affondato, restano 4 navi. Il computer spara su Colonna ")));
+}
+
+// The shot that wins or loses the game is told like every other, on the cell
+// fired at from the keys, and only then comes the box that ends the game.
+TEST_F(ScreenReader, TheLastTurnIsToldBeforeTheEndBox) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "victory" : "defeat");
+        std::vector<QString> heard; // what the focus cell told, and the boxes, in order
+        screenreader::Listen([&heard](QObject& control) {
+            auto* cell = qobject_cast<IndexedLabel*>(&control);
+            if (cell != nullptr && cell->hasFocus()) {
+                heard.push_back(DescriptionOf(*cell));
+            }
+        });
+        host.onShow = [&heard](const RecordingHost::Message& message) {
+            heard.push_back(QStringLiteral("box ") + QString::fromStdString(message.title));
+        };
+        OpenNewGame(); // built while someone listens, as under a screen reader
+        StartWithButton();
+        PlaceStandardFleet();
+        StartBattle();
+        Form2& computer = TheForm2();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+        std::vector<int> shots = CellsWith(Shared().ComputerGrid, win);
+        if (!win) {
+            const std::vector<int> ships = CellsWith(Shared().ComputerGrid, true);
+            shots.insert(shots.end(), ships.begin(), ships.end() - 1); // never the winning cell
+        }
+        for (const int cell : shots) {
+            if (!computer.isVisible()) {
+                break;
+            }
+            computer.Board().FocusCell(cell);
+            QTest::keyClick(computer.Board().LBLCella.at(static_cast<std::size_t>(cell)), Qt::Key_Space);
+        }
+        ASSERT_GE(heard.size(), 2U);
+        const QString& box = heard.back();
+        const QString& lastTurn = heard.at(heard.size() - 2);
+        if (win) {
+            EXPECT_EQ(box, QStringLiteral("box VITTORIA"));
+            EXPECT_TRUE(lastTurn.startsWith(QStringLiteral("Colpita. ")));
+            EXPECT_TRUE(lastTurn.endsWith(QStringLiteral(", restano 0 navi."))) << lastTurn.toStdString();
+        } else {
+            EXPECT_EQ(box, QStringLiteral("box Tutta la tua flotta è stata distrutta"));
+            EXPECT_TRUE(lastTurn.contains(QStringLiteral(" Il computer spara su Colonna ")));
+            EXPECT_TRUE(lastTurn.contains(QStringLiteral(" e affonda ")))
+                << "the reply sank the last ship: " << lastTurn.toStdString();
+        }
+        host.onShow = nullptr;
+        screenreader::Listen({});
+    }
+}
+
+// Taking a ship off the board with "Modifica Posizione", by the keys, is
+// heard on the cell the menu gives the focus back to, as a drop is.
+TEST_F(ScreenReader, TheRemovalIsToldWhereTheFocusComesBack) {
+    std::vector<QString> heard;
+    QWidget* cell = nullptr;
+    screenreader::Listen([&](QObject& control) {
+        if (&control == cell) {
+            heard.push_back(DescriptionOf(*cell));
+        }
+    });
+    OpenNewGame();
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+    StartWithButton();
+    PlaceStandardFleet(); // the Motoscafo across from 3
+    cell = &form1->PlayerCell(13);
+    form1->Board().FocusCell(13);
+    ASSERT_TRUE(cell->hasFocus());
+    // Keys through the window system, as a player's reach the menus.
+    const auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::activeWindow()->windowHandle(), key);
+        QCoreApplication::processEvents();
+    };
+    press(Qt::Key_F10);
+    press(Qt::Key_Right); // "Modifica Posizione"
+    ASSERT_EQ(QApplication::activePopupWidget(), &form1->MoveShipMenu());
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // "Motoscafo"
+    ASSERT_EQ(form1->MoveShipMenu().activeAction(), &form1->MoveShipItem(1));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(form1->Rules().PlacedShip(1).placed);
+    EXPECT_TRUE(cell->hasFocus());
+    const std::vector<QString> once = {QStringLiteral("Motoscafo tolto. Da posizionare Motoscafo.")};
+    EXPECT_EQ(heard, once);
+    EXPECT_EQ(DescriptionOf(*cell), once.front()) << "until the focus leaves the cell";
+    screenreader::Listen({});
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {

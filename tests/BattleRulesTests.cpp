@@ -19,6 +19,7 @@ protected:
         void HeadersChanged() override {}
         void MarkersChanged() override { log.emplace_back("computer marker"); }
         void VisibilityChanged() override { log.emplace_back("computer window"); }
+        void TurnPlayed() override { log.emplace_back("turn"); }
         std::vector<std::string>& log;
     };
 
@@ -46,7 +47,10 @@ protected:
 TEST_F(BattleRules, TheVictoryCountsTheShotsFiredNotTheRefusedClicks) {
     const std::vector<int> water = ComputerCells(false);
     Fire(water.front());
+    log.clear();
     Fire(water.front());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "turn"), 0) << "a refused click plays no turn";
+    EXPECT_EQ(Computer().LastTurn().number, 1);
     ASSERT_EQ(host.shown.size(), 1U);
     EXPECT_EQ(host.shown.back().prompt, "Scegli un altra casella");
     EXPECT_EQ(host.shown.back().title, "   CASELLA GIA UTILIZZATA   ");
@@ -73,6 +77,8 @@ TEST_F(BattleRules, ASinkingShotShowsItsMarkerBeforeTheComputerReplies) {
     }
     ASSERT_GE(log.size(), 3U);
     EXPECT_EQ(log.at(0), "computer cell " + std::to_string(cells.back()));
+    EXPECT_EQ(Computer().LastTurn().sunk, n);
+    EXPECT_EQ(Computer().LastTurn().shipsLeft, FleetSize - 1);
     EXPECT_EQ(log.at(1), "computer marker");
     EXPECT_EQ(log.at(2).rfind("player cell", 0), 0U) << "then the computer's shot";
     EXPECT_TRUE(Computer().Screen().sunkMarker.at(static_cast<std::size_t>(n)));
@@ -88,7 +94,7 @@ TEST_F(BattleRules, TheComputerSinkingAShipEndsItsHunt) {
     Fire(water.at(0));
     ASSERT_EQ(Computer().Hunt().lastHit, 1);
     Fire(water.at(1));
-    const Battle::TurnNews& news = Computer().LastTurn();
+    const TurnNews& news = Computer().LastTurn();
     EXPECT_EQ(news.reply, 11);
     EXPECT_EQ(news.replySunk, 1);
     EXPECT_EQ(Computer().PlayerSunk(), 1);
@@ -106,10 +112,18 @@ TEST_F(BattleRules, TheVictoryMessageComesWhileTheBattleShowsThenTheEndScreen) {
         log.clear();
         Fire(cell);
     }
-    const std::vector<std::string> last = {"computer marker", "message while the computer window is shown",
-                                           "computer window"};
-    ASSERT_EQ(log.size(), 4U) << "the winning shot is not answered";
+    // The last turn is told before the end of the game, which can say it then.
+    const std::vector<std::string> last = {"computer marker", "turn",
+                                           "message while the computer window is shown", "computer window"};
+    ASSERT_EQ(log.size(), 5U) << "the winning shot is not answered";
     EXPECT_EQ(std::vector<std::string>(log.begin() + 1, log.end()), last);
+    const TurnNews& won = Computer().LastTurn();
+    EXPECT_EQ(won.shot, ComputerCells(true).back());
+    EXPECT_TRUE(won.hit);
+    EXPECT_NE(won.sunk, 0);
+    EXPECT_EQ(won.shipsLeft, 0);
+    EXPECT_EQ(won.reply, NoCell);
+    EXPECT_EQ(won.number, Computer().PlayerShots());
     EXPECT_TRUE(Screen().splashVisible);
     EXPECT_EQ(Screen().startCaption, "Fine");
     EXPECT_FALSE(Computer().Screen().windowVisible);
@@ -132,6 +146,13 @@ TEST_F(BattleRules, TheDefeatMessageComesWhileTheBattleShowsThenTheEndScreen) {
     ASSERT_NE(message, log.end());
     EXPECT_EQ(std::find(log.begin(), message, "computer window"), message) << "the end comes after";
     EXPECT_EQ(log.back(), "computer window");
+    ASSERT_NE(message, log.begin());
+    EXPECT_EQ(*(message - 1), "turn") << "the last turn is told before the message";
+    const TurnNews& lost = Computer().LastTurn();
+    EXPECT_NE(lost.reply, NoCell);
+    EXPECT_NE(lost.replySunk, 0) << "the reply sank the last ship";
+    EXPECT_EQ(lost.replySunk, lost.replyShip);
+    EXPECT_EQ(Computer().PlayerSunk(), FleetSize);
 }
 
 TEST_F(BattleRules, OkAndTheMoveMenuStayDisabledThroughTheBattleAndAfterTheEnd) {

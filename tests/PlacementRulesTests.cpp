@@ -60,16 +60,37 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
         }
         EXPECT_EQ(Player().PreviewValid(), c.valid);
         EXPECT_EQ(Player().Collision(), c.collision);
+        // The screen tells the same verdict on the cell the preview starts from.
+        const auto expectVerdict = [&c](const DropVerdict& verdict) {
+            EXPECT_EQ(verdict.cell, c.hover.cell);
+            EXPECT_EQ(verdict.shipNumber, ShipNumberOf(c.hover.ship));
+            EXPECT_EQ(verdict.across, c.hover.across);
+            EXPECT_EQ(verdict.outcome.placementOk, !c.refusal);
+            if (c.refusal) {
+                EXPECT_EQ(verdict.outcome.messageKind, *c.refusal);
+            }
+        };
+        expectVerdict(Screen().verdict);
+        host.onShow = [&](const RecordingHost::Message& /*message*/) {
+            expectVerdict(Screen().verdict);
+        };
+        const int changesBefore = Screen().fleetNews.number;
 
         EXPECT_EQ(Player().Activate(static_cast<CellIndex>(c.hover.cell)), !c.refusal);
+        host.onShow = nullptr;
         if (!c.refusal) {
             EXPECT_TRUE(host.shown.empty());
             EXPECT_TRUE(Player().PlacedShip(c.hover.ship).placed);
+            EXPECT_EQ(Screen().verdict.cell, NoCell) << "no ship is selected any more";
+            EXPECT_EQ(Screen().fleetNews.number, changesBefore + 1);
+            EXPECT_EQ(Screen().fleetNews.change, FleetNews::Change::Placed);
+            EXPECT_EQ(Screen().fleetNews.shipNumber, ShipNumberOf(c.hover.ship));
         } else {
             ASSERT_EQ(host.shown.size(), 1U);
             EXPECT_EQ(host.shown.back().prompt, Placement::SelectPlacementMessage(*c.refusal).prompt);
             EXPECT_FALSE(Player().PlacedShip(c.hover.ship).placed);
             EXPECT_EQ(Player().SelectedShip(), c.hover.ship);
+            EXPECT_EQ(Screen().fleetNews.number, changesBefore) << "a refused drop changes nothing";
         }
         ExpectOnlyPlacedShips();
     }
@@ -77,15 +98,14 @@ TEST_F(PlacementRules, ThePreviewShowsWhereTheShipWouldLieAndDecidesTheDrop) {
 
 TEST_F(PlacementRules, ARefusedDropNamesItsReasonAsTheMessagesRank) {
     struct Case {
-        Placement::Refusal kind;
+        Refusal kind;
         const char* prompt;
         const char* title;
     };
     const Case cases[] = {
-        {Placement::Refusal::NoShipSelected, "Selezionare la nave", "Nessuna nave selezionata"},
-        {Placement::Refusal::OffTheBoard, "Posiziona la nave nella griglia",
-         "Posizione fuori dalla griglia "},
-        {Placement::Refusal::OnAnotherShip, "Non puoi posizionare la nave sopra un altra nave",
+        {Refusal::NoShipSelected, "Selezionare la nave", "Nessuna nave selezionata"},
+        {Refusal::OffTheBoard, "Posiziona la nave nella griglia", "Posizione fuori dalla griglia "},
+        {Refusal::OnAnotherShip, "Non puoi posizionare la nave sopra un altra nave",
          "Collisione con un altra nave"},
     };
     for (const Case& c : cases) {
@@ -96,12 +116,58 @@ TEST_F(PlacementRules, ARefusedDropNamesItsReasonAsTheMessagesRank) {
     Start();
     // No ship selected wins over everything; a ship selected but not yet
     // pointed anywhere is off the board.
-    EXPECT_EQ(Player().CheckPlacementOutcome().messageKind, Placement::Refusal::NoShipSelected);
+    EXPECT_EQ(Player().CheckPlacementOutcome().messageKind, Refusal::NoShipSelected);
     Player().ChooseShip(2);
     EXPECT_FALSE(Player().CheckPlacementOutcome().placementOk);
-    EXPECT_EQ(Player().CheckPlacementOutcome().messageKind, Placement::Refusal::OffTheBoard);
+    EXPECT_EQ(Player().CheckPlacementOutcome().messageKind, Refusal::OffTheBoard);
     Player().PointAt(1);
     EXPECT_TRUE(Player().CheckPlacementOutcome().placementOk);
+}
+
+// The verdict lies on the cell last moved onto while the preview on record
+// was made there, in the orientation chosen now; a choice that leaves the
+// preview behind takes it away until the preview is made again.
+TEST_F(PlacementRules, TheVerdictFollowsThePreviewOnRecord) {
+    Start();
+    Place(0, 1, true);
+    Player().ChooseShip(3);
+    EXPECT_EQ(Screen().verdict.cell, NoCell) << "a new selection has no preview yet";
+    Player().ChooseOrientation(true);
+    PointAt(11); // the Fregata across from 11 meets the submarine on 11
+    EXPECT_EQ(Screen().verdict.cell, 11);
+    EXPECT_EQ(Screen().verdict.outcome.messageKind, Refusal::OnAnotherShip);
+    Player().ChooseOrientation(false);
+    EXPECT_EQ(Screen().verdict.cell, NoCell) << "turned: the preview is the other way";
+    Player().ChooseOrientation(true);
+    EXPECT_EQ(Screen().verdict.cell, 11) << "turned back: the preview on record fits again";
+    PointAt(95);
+    EXPECT_EQ(Screen().verdict.cell, 95);
+    EXPECT_FALSE(Screen().verdict.outcome.placementOk);
+    EXPECT_EQ(Screen().verdict.outcome.messageKind, Refusal::OffTheBoard);
+    Player().Cancel();
+    EXPECT_EQ(Screen().verdict.cell, NoCell);
+}
+
+// Each drop and each removal is news, with the ships still to place after
+// it, in the fleet's order.
+TEST_F(PlacementRules, DropsAndRemovalsAreNewsWithTheShipsStillToPlace) {
+    Start();
+    PlaceStandardFleet();
+    EXPECT_EQ(Screen().fleetNews.number, FleetSize);
+    EXPECT_EQ(Screen().fleetNews.change, FleetNews::Change::Placed);
+    EXPECT_EQ(Screen().fleetNews.shipNumber, ShipNumberOf(FleetSize - 1));
+    EXPECT_TRUE(Screen().fleetNews.stillToPlace.empty());
+    Player().OpenMoveShipMenu();
+    Player().PickShipToMove(3);
+    EXPECT_EQ(Screen().fleetNews.number, FleetSize + 1);
+    EXPECT_EQ(Screen().fleetNews.change, FleetNews::Change::Removed);
+    EXPECT_EQ(Screen().fleetNews.shipNumber, 4);
+    EXPECT_EQ(Screen().fleetNews.stillToPlace, std::vector<int>{4});
+    Player().Cancel();
+    Player().OpenMoveShipMenu();
+    Player().PickShipToMove(1);
+    EXPECT_EQ(Screen().fleetNews.stillToPlace, (std::vector<int>{2, 4}));
+    EXPECT_EQ(Screen().fleetNews.number, FleetSize + 2);
 }
 
 TEST_F(PlacementRules, NothingCoveredOrDisabledActs) {

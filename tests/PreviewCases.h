@@ -24,13 +24,13 @@ struct PreviewCase {
     std::vector<int> neutral;
     bool valid;
     bool collision;
-    std::optional<Placement::Refusal> refusal; // why the click refuses the drop; none: it drops the ship
+    std::optional<Refusal> refusal; // why the click refuses the drop; none: it drops the ship
 };
 
 namespace previewcases {
-inline constexpr std::optional<Placement::Refusal> Drops;
-inline constexpr std::optional<Placement::Refusal> Off = Placement::Refusal::OffTheBoard;
-inline constexpr std::optional<Placement::Refusal> OnShip = Placement::Refusal::OnAnotherShip;
+inline constexpr std::optional<Refusal> Drops;
+inline constexpr std::optional<Refusal> Off = Refusal::OffTheBoard;
+inline constexpr std::optional<Refusal> OnShip = Refusal::OnAnotherShip;
 } // namespace previewcases
 
 inline std::vector<PreviewCase> PreviewCases() {

@@ -63,11 +63,10 @@ protected:
     // One turn; returns the one cell it fired at.
     int Turn() {
         const std::size_t before = shots.size();
-        shared.PlayerTurn = false;
-        targeting.ComputerTurn();
+        const CellIndex fired = targeting.ComputerTurn();
         EXPECT_EQ(shots.size(), before + 1) << "a turn fires exactly one shot";
-        EXPECT_TRUE(shared.PlayerTurn);
         const int cell = shots.back().cell;
+        EXPECT_EQ(fired, cell) << "the turn names the cell it painted";
         EXPECT_TRUE(IsOnBoard(cell));
         return cell;
     }
@@ -134,14 +133,15 @@ TEST_F(TargetingTest, ProbeListsFreeNeighboursRightLeftBelowAbove) {
             shared.PlayerGrid.at(static_cast<std::size_t>(cell)).shot = true;
         }
         Probing(c.lastHit);
+        const Targeting::Candidates listed = targeting.ProbeCandidates();
+        ASSERT_EQ(listed.candidateCount, static_cast<int>(c.listed.size()));
+        for (std::size_t k = 0; k < listed.candidates.size(); ++k) {
+            EXPECT_EQ(listed.candidates.at(k), k < c.listed.size() ? c.listed.at(k) : 0);
+        }
         random.script = {0.0F};
         const int reseedsBefore = random.reseeds;
         Turn();
         EXPECT_EQ(random.reseeds, reseedsBefore + 1);
-        ASSERT_EQ(targeting.candidateCount, static_cast<int>(c.listed.size()));
-        for (std::size_t k = 0; k < c.listed.size(); ++k) {
-            EXPECT_EQ(targeting.candidates.at(k), c.listed.at(k));
-        }
         EXPECT_EQ(shots.back().cell, c.listed.front());
     }
 }
@@ -224,11 +224,11 @@ TEST_F(TargetingTest, ThreeBlockedTriesGiveUpAndProbeInTheSameTurn) {
     // 46 was hit by the probe, 47 missed; 44 was fired at before.
     FiredAt({45, 46, 47, 44});
     Following(45, Targeting::Down, 0, true);
+    EXPECT_EQ(targeting.ProbeCandidates().candidateCount, 2);
     random.script = {0.0F};
     const int target = Turn();
     EXPECT_TRUE(target == 55 || target == 35);
     EXPECT_EQ(targeting.computerShots, 1);
-    EXPECT_EQ(targeting.candidateCount, 2);
     EXPECT_EQ(target, 55);
     EXPECT_EQ(targeting.direction, Targeting::Right);
     // Three tries at 44, then the fourth call gives up.
@@ -259,8 +259,8 @@ TEST_F(TargetingTest, AProbeMissProbesAgainAmongTheNeighboursStillFree) {
     EXPECT_TRUE(targeting.probeNeighbours);
     EXPECT_EQ(targeting.direction, Targeting::Right);
     // 55 is used now: right is gone from the list, so the first is the left.
+    EXPECT_EQ(targeting.ProbeCandidates().candidateCount, 3);
     EXPECT_EQ(Turn(), 35);
-    EXPECT_EQ(targeting.candidateCount, 3);
     EXPECT_EQ(targeting.direction, Targeting::Left);
     EXPECT_EQ(random.reseeds, 2) << "every probe reseeds";
 }

@@ -1,6 +1,6 @@
 #include "toolkit/BoardControls.h"
 
-#include "toolkit/Accessibility.h"
+#include "speech/Names.h"
 #include "toolkit/Cover.h"
 #include "toolkit/Text.h"
 #include "toolkit/Twips.h"
@@ -29,7 +29,9 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
         auto* strip = new ColourBox(window);
         strip->setGeometry(twips::ToPixels(board::StripRect(k)));
         strip->SetBackColour(board::StripColour);
-        strip->SetSpeech(ColourBox::NameOnly(speech::Edge));
+        strip->SetSpeech(ColourBox::NameOnly([] {
+            return Text(speech::Edge());
+        }));
         PCTSfondoGriglia.at(static_cast<std::size_t>(k)) = strip;
     }
     for (int k = 0; k < board::LineCount; ++k) {
@@ -49,11 +51,11 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
         const auto slot = static_cast<std::size_t>(k);
         TXTIdendificatore.at(slot) = MakeHeader(window, board::ColumnHeaderRect(k), ColumnNumbers.at(slot));
         TXTIdendificatore.at(slot)->SetSpeech(ColourBox::NameOnly([k] {
-            return speech::ColumnHeaderName(k);
+            return Text(speech::ColumnHeaderName(k));
         }));
         TXTIdeRiga.at(slot) = MakeHeader(window, board::RowHeaderRect(k), RowLetters.at(slot));
         TXTIdeRiga.at(slot)->SetSpeech(ColourBox::NameOnly([k] {
-            return speech::RowHeaderName(k);
+            return Text(speech::RowHeaderName(k));
         }));
     }
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
@@ -62,7 +64,7 @@ void BoardControls::Build(QWidget* window, CellDescription describe) {
         label->SetSpeech([this, cell](QAccessible::Text kind) {
             const auto index = static_cast<CellIndex>(cell);
             if (kind == QAccessible::Name) {
-                return speech::CellName(index);
+                return Text(speech::CellName(index));
             }
             return kind == QAccessible::Description && describeCell_ ? describeCell_(index) : QString();
         });
@@ -129,7 +131,7 @@ void BoardControls::StepFocus(int from, int columnStep, int rowStep) const {
         // a screen reader says so.
         IndexedLabel* here = LBLCella.at(static_cast<std::size_t>(from));
         here->TakeFocus(true);
-        here->Tell(speech::Edge());
+        here->Tell(Text(speech::Edge()));
         return;
     }
     MoveFocusCell((column - 1) * BoardSide + row, true);
