@@ -27,6 +27,9 @@ TEST(GameLook, ThePaletteIsFusionsLightOneWithEveryRoleSet) {
     for (const QPalette::ColorGroup group : Groups) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            if (colourRole == QPalette::NoRole) {
+                continue; // no colour: from Qt 6.6 on it cannot even be set
+            }
             SCOPED_TRACE(testing::Message() << "group " << group << ", role " << role);
             EXPECT_EQ(game.color(group, colourRole), fusions.color(group, colourRole));
             EXPECT_TRUE(game.isBrushSet(group, colourRole));

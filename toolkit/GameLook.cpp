@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QIconEngine>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -165,6 +166,25 @@ bool Clipped(const QFont& font, const QString& caption, int available) {
     return !caption.isEmpty() && QFontMetrics(font).horizontalAdvance(caption) > available;
 }
 
+// The roles a newer Qt has beyond those set here (Accent, from Qt 6.6, which
+// marks what is chosen) take the highlight's colours, as in Fusion's light
+// palette: left unset, they would be a theme's. Found among the roles of the
+// Qt the game runs on, so that a game built with an older one sets them too.
+void SetNewerRoles(QPalette& colours) {
+    constexpr int named = QPalette::PlaceholderText + 1; // the roles of Qt 6.4, set by the caller
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    for (int k = 0; k < roles.keyCount(); ++k) {
+        const int value = roles.value(k);
+        if (value < named || value == roles.keyToValue("NColorRoles")) {
+            continue;
+        }
+        const auto role = static_cast<QPalette::ColorRole>(value);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            colours.setColor(group, role, colours.color(group, QPalette::Highlight));
+        }
+    }
+}
+
 // Fusion's light colours, whatever style draws them: Fusion's own palette
 // turns dark with a dark desktop theme.
 QPalette LightPalette() {
@@ -191,6 +211,7 @@ QPalette LightPalette() {
     colours.setColor(QPalette::Active, QPalette::Highlight, QColor(48, 140, 198));
     colours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(48, 140, 198));
     colours.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    SetNewerRoles(colours);
     // Every role of every group counts as set, so that none is taken from a theme's.
     colours.setResolveMask(~QPalette::ResolveMask{0});
     return colours;
