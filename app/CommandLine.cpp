@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Printable.h"
+#include "app/ProcessCheck.h"
 #include "app/QtOptionLimits.h"
 #include "app/StartFailure.h"
 #include "app/StartGuard.h"
@@ -89,12 +90,18 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
 // program with status 0. It lists Qt's options only with an application
 // object, made here on the offscreen platform, which needs no display, and
 // with Qt's messages held back: the help is all that is printed. Standard
-// output is checked first, since Qt's own files would take a closed
-// descriptor's number, and the help is written whole at the end, in one
-// buffer large enough for it, so that a failed write is seen.
+// output and the process's limits are checked first, since Qt's own files
+// would take a closed descriptor's number, and the help is written whole
+// at the end, in one buffer large enough for it, so that a failed write is
+// seen.
 [[noreturn]] void ShowHelp(QCommandLineParser& parser, const QStringList& arguments, int argc, char** argv) {
     if (const std::optional<int> error = StandardOutputClosed()) {
         std::exit(Unwritten("help", *error));
+    }
+    // Qt's application object fails or writes where the game's does.
+    if (const std::optional<QString> problem = processcheck::Problem()) {
+        Print(stderr, *problem + QLatin1Char('\n'));
+        std::exit(failure::CannotStart);
     }
     static char platformOption[] = "-platform";
     static char offscreenPlatform[] = "offscreen";
