@@ -99,6 +99,8 @@ QtArguments::QtArguments(int argc, char** argv) {
                 windowGeometry_ = value;
             } else if (option->name == "-stylesheet") {
                 styleSheet_ = value;
+            } else if (option->name == "-platformtheme") {
+                platformTheme_ = value;
             }
         }
         left = kept;

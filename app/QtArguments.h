@@ -24,6 +24,8 @@ public:
     // file (-stylesheet, -stylesheet=) given.
     [[nodiscard]] const std::optional<QByteArray>& WindowGeometry() const { return windowGeometry_; }
     [[nodiscard]] const std::optional<QByteArray>& StyleSheet() const { return styleSheet_; }
+    // The last value given to -platformtheme.
+    [[nodiscard]] const std::optional<QByteArray>& PlatformTheme() const { return platformTheme_; }
     // A Qt option that needs a value and came last without one, as written;
     // empty when there is none.
     [[nodiscard]] const QByteArray& WithoutValue() const { return withoutValue_; }
@@ -35,5 +37,6 @@ private:
     std::optional<QByteArray> display_;
     std::optional<QByteArray> windowGeometry_;
     std::optional<QByteArray> styleSheet_;
+    std::optional<QByteArray> platformTheme_;
     QByteArray withoutValue_;
 };

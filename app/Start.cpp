@@ -1,6 +1,7 @@
 #include "app/Start.h"
 
 #include "app/CommandLine.h"
+#include "app/DesktopIntegration.h"
 #include "app/PaintCheck.h"
 #include "app/PlatformChoice.h"
 #include "app/ProcessCheck.h"
@@ -37,6 +38,8 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
         return Fail(*problem, failure::CannotStart);
     }
 
+    const DesktopIntegration desktop(qtArguments, platformChoice.FirstName());
+
     threads::GuardFailures();
     std::optional<StartGuard> starting(std::in_place, [&platformChoice](const QString& fatal) {
         return platformChoice.ExplainFailure(fatal);
@@ -53,5 +56,6 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
     if (problem) {
         return Fail(*problem, failure::CannotStart);
     }
+    desktop.TakeDesktopSettings();
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // look at the layout at any scale (QT_SCALE_FACTOR).
 //
 //   evoduru-screenshots OUTPUT_DIR
+#include "app/DesktopIntegration.h"
 #include "computer/Form2.h"
 #include "testsupport/GameSession.h"
 #include "testsupport/PlayerInput.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 #include <cstdio>
 #include <utility>
@@ -43,13 +45,18 @@ private:
 
 int main(int argc, char* argv[]) {
     look::PreferGameStyle();
+    // The desktop's integration as the game starts it.
+    const DesktopIntegration desktop(QtArguments(argc, argv), qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
+    desktop.TakeDesktopSettings();
     // What the desktop's theme gives a Qt program, once anything it queued
-    // has run: none of it should show in the game's windows.
+    // has run: none of it should show in the game's windows but its timings.
     QApplication::processEvents();
-    std::printf("desktop: font %s, window text %s\n",
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    std::printf("desktop: font %s, window text %s, double click %d ms, cursor blink %d ms\n",
                 qPrintable(QApplication::font("QPushButton").toString()),
-                qPrintable(QApplication::palette("QLabel").color(QPalette::WindowText).name()));
+                qPrintable(QApplication::palette("QLabel").color(QPalette::WindowText).name()),
+                hints->mouseDoubleClickInterval(), hints->cursorFlashTime());
     look::Apply();
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(directory);
