@@ -106,12 +106,13 @@ std::optional<Answer> ReadAnswer(QByteArrayView events) {
             return std::nullopt;
         }
         if (object == RegistryObject && opcode == RegistryGlobal) {
-            // name, then the interface as a length (with its NUL) and the text padded to a word
+            // Its name, the interface as a length (with the text's NUL) and
+            // the text padded to a word, then its version.
             if (size < 16) {
                 return std::nullopt;
             }
             const qsizetype length = Word(message, 12);
-            if (length < 1 || 16 + length > size) {
+            if (length < 1 || 16 + (length + 3) / 4 * 4 + 4 > size) {
                 return std::nullopt;
             }
             answer.globals.append(message.sliced(16, length - 1).toByteArray());
@@ -141,7 +142,8 @@ std::optional<QList<QByteArray>> Globals() {
         if (answer->done) {
             return answer->globals;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd readable{connection.Fd(), POLLIN, 0};
         if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
             return std::nullopt;

@@ -42,7 +42,8 @@ bool LeavesBufferIntegrationToQt(const QByteArray& platform) {
 
 QByteArray DesktopIntegration::LighterTheme(QByteArrayView desktops) {
     // The desktops Qt 6.4 gives its GTK 3 theme, before its GNOME one.
-    constexpr std::array<QByteArrayView, 6> gtkBased = {"GNOME", "X-CINNAMON", "UNITY", "MATE", "XFCE", "LXDE"};
+    constexpr std::array<QByteArrayView, 6> gtkBased = {"GNOME", "X-CINNAMON", "UNITY",
+                                                        "MATE",  "XFCE",       "LXDE"};
     for (const QByteArray& desktop : desktops.toByteArray().toUpper().split(':')) {
         if (std::find(gtkBased.begin(), gtkBased.end(), desktop) != gtkBased.end()) {
             return "gnome";
@@ -56,7 +57,8 @@ DesktopIntegration::DesktopIntegration(const QtArguments& arguments, const QByte
         return;
     }
     const QByteArray theme = LighterTheme(qgetenv("XDG_CURRENT_DESKTOP"));
-    if (!theme.isEmpty() && !arguments.PlatformTheme() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
+    if (!theme.isEmpty() && !arguments.PlatformTheme() &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
         // Named alone: told not to follow the desktop, Qt lists no theme of
         // its own before it, the GTK 3 plugin among them.
         QGuiApplication::setDesktopSettingsAware(false);

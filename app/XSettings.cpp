@@ -49,8 +49,7 @@ constexpr qsizetype Padded(qsizetype length) {
     return (length + 3) / 4 * 4;
 }
 
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // The few calls of libxcb this needs, from the copy Qt's X11 platform has
 // loaded: linking it into the game would put it early among the libraries
@@ -73,8 +72,7 @@ struct Xcb {
     }
 };
 
-template <typename Function>
-void Find(void* library, const char* name, Function& function) {
+template <typename Function> void Find(void* library, const char* name, Function& function) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym's own way to name a function
     function = reinterpret_cast<Function>(dlsym(library, name));
 }
@@ -99,9 +97,10 @@ Xcb LoadedXcb() {
 
 xcb_atom_t Atom(const Xcb& xcb, xcb_connection_t* connection, const QByteArray& name) {
     const Owned<xcb_intern_atom_reply_t> reply(
-        xcb.internAtomReply(connection,
-                            xcb.internAtom(connection, 0, static_cast<std::uint16_t>(name.size()), name.constData()),
-                            nullptr),
+        xcb.internAtomReply(
+            connection,
+            xcb.internAtom(connection, 0, static_cast<std::uint16_t>(name.size()), name.constData()),
+            nullptr),
         &std::free);
     return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -165,13 +164,15 @@ Timings Read() {
         return {};
     }
     const Owned<xcb_get_selection_owner_reply_t> owner(
-        xcb.getSelectionOwnerReply(connection, xcb.getSelectionOwner(connection, selection), nullptr), &std::free);
+        xcb.getSelectionOwnerReply(connection, xcb.getSelectionOwner(connection, selection), nullptr),
+        &std::free);
     if (owner == nullptr || owner->owner == xcb_window_t{XCB_WINDOW_NONE}) {
         return {};
     }
     constexpr std::uint32_t mostWords = 64 * 1024;
     const Owned<xcb_get_property_reply_t> property(
-        xcb.getPropertyReply(connection, xcb.getProperty(connection, 0, owner->owner, settings, settings, 0, mostWords),
+        xcb.getPropertyReply(connection,
+                             xcb.getProperty(connection, 0, owner->owner, settings, settings, 0, mostWords),
                              nullptr),
         &std::free);
     if (property == nullptr || property->format != 8) {
