@@ -75,11 +75,16 @@ private:
     int fd_ = -1;
 };
 
+// A request's second word: its size in bytes, then its opcode.
+constexpr std::uint32_t SizeAndOpcode(std::uint32_t size, std::uint32_t opcode) {
+    return size << 16 | opcode;
+}
+
 bool SendRequests(int fd) {
     constexpr std::uint32_t size = 12;
     const std::array<std::uint32_t, 6> requests = {
-        DisplayObject, size << 16 | DisplayGetRegistry, RegistryObject,
-        DisplayObject, size << 16 | DisplaySync,        CallbackObject,
+        DisplayObject, SizeAndOpcode(size, DisplayGetRegistry), RegistryObject,
+        DisplayObject, SizeAndOpcode(size, DisplaySync),        CallbackObject,
     };
     const auto bytes = static_cast<ssize_t>(sizeof requests);
     return send(fd, requests.data(), sizeof requests, MSG_NOSIGNAL) == bytes;

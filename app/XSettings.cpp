@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 namespace xsettings {
@@ -56,43 +57,42 @@ template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::fr
 // every symbol of a start is looked up in, for more instructions than the
 // settings take to read.
 struct Xcb {
-    decltype(&xcb_intern_atom) internAtom = nullptr;
-    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
-    decltype(&xcb_get_selection_owner) getSelectionOwner = nullptr;
-    decltype(&xcb_get_selection_owner_reply) getSelectionOwnerReply = nullptr;
-    decltype(&xcb_get_property) getProperty = nullptr;
-    decltype(&xcb_get_property_reply) getPropertyReply = nullptr;
-    decltype(&xcb_get_property_value) getPropertyValue = nullptr;
-    decltype(&xcb_get_property_value_length) getPropertyValueLength = nullptr;
-
-    [[nodiscard]] bool Loaded() const {
-        return internAtom != nullptr && internAtomReply != nullptr && getSelectionOwner != nullptr &&
-               getSelectionOwnerReply != nullptr && getProperty != nullptr && getPropertyReply != nullptr &&
-               getPropertyValue != nullptr && getPropertyValueLength != nullptr;
-    }
+    decltype(&xcb_intern_atom) internAtom;
+    decltype(&xcb_intern_atom_reply) internAtomReply;
+    decltype(&xcb_get_selection_owner) getSelectionOwner;
+    decltype(&xcb_get_selection_owner_reply) getSelectionOwnerReply;
+    decltype(&xcb_get_property) getProperty;
+    decltype(&xcb_get_property_reply) getPropertyReply;
+    decltype(&xcb_get_property_value) getPropertyValue;
+    decltype(&xcb_get_property_value_length) getPropertyValueLength;
 };
 
-template <typename Function> void Find(void* library, const char* name, Function& function) {
+template <typename Function> Function Find(void* library, const char* name) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): dlsym's own way to name a function
-    function = reinterpret_cast<Function>(dlsym(library, name));
+    return reinterpret_cast<Function>(dlsym(library, name));
 }
 
-Xcb LoadedXcb() {
-    Xcb xcb;
+std::optional<Xcb> LoadedXcb() {
     void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
     if (library == nullptr) {
-        return xcb;
+        return std::nullopt;
     }
-    Find(library, "xcb_intern_atom", xcb.internAtom);
-    Find(library, "xcb_intern_atom_reply", xcb.internAtomReply);
-    Find(library, "xcb_get_selection_owner", xcb.getSelectionOwner);
-    Find(library, "xcb_get_selection_owner_reply", xcb.getSelectionOwnerReply);
-    Find(library, "xcb_get_property", xcb.getProperty);
-    Find(library, "xcb_get_property_reply", xcb.getPropertyReply);
-    Find(library, "xcb_get_property_value", xcb.getPropertyValue);
-    Find(library, "xcb_get_property_value_length", xcb.getPropertyValueLength);
+    const Xcb xcb{
+        Find<decltype(&xcb_intern_atom)>(library, "xcb_intern_atom"),
+        Find<decltype(&xcb_intern_atom_reply)>(library, "xcb_intern_atom_reply"),
+        Find<decltype(&xcb_get_selection_owner)>(library, "xcb_get_selection_owner"),
+        Find<decltype(&xcb_get_selection_owner_reply)>(library, "xcb_get_selection_owner_reply"),
+        Find<decltype(&xcb_get_property)>(library, "xcb_get_property"),
+        Find<decltype(&xcb_get_property_reply)>(library, "xcb_get_property_reply"),
+        Find<decltype(&xcb_get_property_value)>(library, "xcb_get_property_value"),
+        Find<decltype(&xcb_get_property_value_length)>(library, "xcb_get_property_value_length"),
+    };
     dlclose(library); // Qt's platform keeps it loaded
-    return xcb;
+    const bool complete = xcb.internAtom != nullptr && xcb.internAtomReply != nullptr &&
+                          xcb.getSelectionOwner != nullptr && xcb.getSelectionOwnerReply != nullptr &&
+                          xcb.getProperty != nullptr && xcb.getPropertyReply != nullptr &&
+                          xcb.getPropertyValue != nullptr && xcb.getPropertyValueLength != nullptr;
+    return complete ? std::optional<Xcb>(xcb) : std::nullopt;
 }
 
 xcb_atom_t Atom(const Xcb& xcb, xcb_connection_t* connection, const QByteArray& name) {
@@ -148,10 +148,11 @@ Timings Parse(QByteArrayView property) {
 Timings Read() {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    const Xcb xcb = connection != nullptr ? LoadedXcb() : Xcb{};
-    if (!xcb.Loaded()) {
+    const std::optional<Xcb> loaded = connection != nullptr ? LoadedXcb() : std::nullopt;
+    if (!loaded) {
         return {};
     }
+    const Xcb& xcb = *loaded;
     // The settings of the screen Qt's display names; Qt's windows lie there.
     int screen = 0;
     const QByteArray display = qgetenv("DISPLAY");
