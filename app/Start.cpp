@@ -12,8 +12,24 @@
 #include "app/ThreadFailure.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+// A standard descriptor the game was started without would be the number
+// of the next file Qt opens (its X connection, an eventfd), and Qt's
+// messages or a read of the input would go there: each one closed reads
+// and writes nothing instead. After the command line, whose help and
+// version report a closed output. In order, so that each file opened takes
+// the lowest free number, the one found closed.
+void FillClosedStandardDescriptors() {
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(descriptor, F_GETFD) < 0 && open("/dev/null", O_RDWR) < 0) {
+            return;
+        }
+    }
+}
 
 int Fail(const QString& line, int status) {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
@@ -30,6 +46,7 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
     if (const std::optional<int> status = commandline::Read(qtArguments, argc, argv)) {
         return status;
     }
+    FillClosedStandardDescriptors();
     const PlatformChoice platformChoice(qtArguments);
     if (const std::optional<PlatformChoice::Refusal> refusal = platformChoice.Refused()) {
         return Fail(refusal->line, refusal->status);
