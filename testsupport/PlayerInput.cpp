@@ -14,7 +14,9 @@
 namespace input {
 namespace {
 
-// Clicks the menu's title on its bar, as a player opens it.
+// Clicks the menu's title on its bar, as a player opens it. (A menu popped
+// up by code takes no click on Qt 6.8 before the pointer has moved in the
+// program: the first menu test of a run chose nothing.)
 bool Open(QMenu& menu) {
     auto* bar = qobject_cast<QMenuBar*>(menu.parentWidget());
     if (bar == nullptr || !menu.menuAction()->isEnabled()) {
@@ -78,8 +80,7 @@ bool Choose(QMenu& menu, QAction& item) {
     if (!Open(menu)) {
         return false;
     }
-    // Onto the item first, as a hand moves there: the menu takes a click
-    // only on the item the pointer has made its current one.
+    // Onto the item first, as a hand goes there before it clicks.
     const QPoint at = menu.actionGeometry(&item).center();
     QTest::mouseMove(&menu, at);
     QTest::mouseClick(&menu, Qt::LeftButton, {}, at);
