@@ -69,8 +69,11 @@ public:
             ok->setText(QStringLiteral("OK"));
             ok->setIcon(QIcon());
         }
-        // Wide enough for the whole title in the title bar: Qt makes a box
-        // only as wide as its text.
+        // Wide enough for the whole title in the title bar: Qt widens a box
+        // for its title only as that is measured in the game's own small font,
+        // not in the title bar's, and with no room for the title bar's
+        // buttons. The room asked for is a least width: where Qt's own box
+        // is wider, it changes nothing.
         if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
             const QScreen* screen = opener != nullptr ? opener->screen() : QGuiApplication::primaryScreen();
             grid->addItem(new QSpacerItem(TitleBarWidth(title, screen), 0), grid->rowCount(), 0, 1,
