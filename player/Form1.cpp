@@ -207,7 +207,7 @@ void Form1::BuildSplash(QWidget* client) {
     PTCSfondo->SetPicture(pictures::DrawSplash);
     // The picture the buttons lie on: described, but with no name, so that a
     // screen reader does not say it before each of them.
-    PTCSfondo->setAccessibleDescription(QStringLiteral("Nave ormeggiata in porto"));
+    PTCSfondo->setAccessibleDescription(Text(speech::SplashDescription()));
     PTCSfondo->raise();
     CMDIncomincia = new QPushButton(Text(placement_.Screen().startCaption), PTCSfondo);
     CMDIncomincia->setGeometry(twips::ToPixels(5400, 4920, 1815, 615));

@@ -72,7 +72,7 @@ void Form1::ControlChanged(Control control, int ship) {
             std::none_of(screen.moveItemEnabled.begin(), screen.moveItemEnabled.end(), [](bool enabled) {
                 return enabled;
             });
-        const QString why = none ? QStringLiteral("nessuna nave da spostare") : QString();
+        const QString why = none ? Text(speech::NoShipToMove()) : QString();
         if (EDTModifica->accessibleDescription() != why) {
             EDTModifica->setAccessibleDescription(why);
         }

@@ -76,4 +76,12 @@ std::string ShipPictureName(int shipNumber) {
     return ShipName(shipNumber);
 }
 
+std::string SplashDescription() {
+    return "Nave ormeggiata in porto";
+}
+
+std::string NoShipToMove() {
+    return "nessuna nave da spostare";
+}
+
 } // namespace speech

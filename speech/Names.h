@@ -35,5 +35,9 @@ std::string RowHeaderName(int k);
 std::string StatusSquareName(int shipNumber, int k, PlayerScreen::Square state);
 std::string SunkMarkerName(int shipNumber);
 std::string ShipPictureName(int shipNumber);
+// The splash, the picture the start button lies on.
+std::string SplashDescription();
+// "Modifica Posizione" opened with no ship on the board.
+std::string NoShipToMove();
 
 } // namespace speech
