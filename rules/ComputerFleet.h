@@ -24,22 +24,28 @@ public:
     [[nodiscard]] const std::array<ShipCells, FleetSize>& Cells() const { return computerFleet; }
 
 private:
-    void DrawOrientation(RandomSource& random);
-    void TryPlaceAcross();
-    void TryPlaceDown();
-    void CheckFleetOverlap();
+    // One attempt at laying ship i: its index, length and start cell, and the
+    // start's column and row.
+    struct Attempt {
+        int ship = 0;
+        int length = 0;
+        CellIndex startCell = 0;
+        CellSplit start;
+    };
+    // What CheckFleetOverlap finds among the ships laid so far.
+    struct Overlap {
+        bool overlapFound = false;
+        bool offBoard = false;
+    };
+
+    // True for down a column (step 1), false for across (step 10).
+    [[nodiscard]] static bool DrawOrientation(RandomSource& random);
+    // Each lays the ship into computerFleet and returns true, or returns
+    // false (placementFailed) with nothing written.
+    [[nodiscard]] bool TryPlaceAcross(const Attempt& attempt);
+    [[nodiscard]] bool TryPlaceDown(const Attempt& attempt);
+    [[nodiscard]] Overlap CheckFleetOverlap(int ship) const;
     void CommitComputerFleet(Grid& grid) const;
 
     std::array<ShipCells, FleetSize> computerFleet{};
-    std::array<CellIndex, static_cast<std::size_t>(FleetSize) * LongestShip> fleetCells{};
-    bool vertical = false;
-    bool placementFailed = false;
-    bool overlapFound = false;
-    bool offBoard = false;
-
-    // The attempt under way.
-    int ship_ = 0;
-    int length_ = 0;
-    CellIndex startCell_ = 0;
-    CellSplit start_;
 };

@@ -119,7 +119,13 @@ private:
     void MoveOnto(CellIndex c);
     [[nodiscard]] bool CellLooksTaken(CellIndex c) const;
     void ShowShipPreview(CellIndex c);
-    void CheckColumnWrap();
+    // The zero-based column of each cell of a preview down a column, and
+    // whether the preview runs into the next column.
+    struct ColumnWrap {
+        std::array<int, LongestShip> previewColumns{};
+        bool columnWrap = false;
+    };
+    [[nodiscard]] ColumnWrap CheckColumnWrap() const;
     void ClearPreview();
     void CheckPreviewOverlap();
     void PaintPreviewCells(Colour colour);
@@ -164,10 +170,8 @@ private:
     // Preview of the selected ship under the pointer.
     CellIndex lastCell = 0;
     std::array<int, LongestShip> preview{};
-    std::array<int, LongestShip> previewColumns{};
     bool previewValid = false;
     bool collision = false;
-    bool columnWrap = false;
     bool keepPreview = false;
     // Where and which way the selected ship's preview was computed last; 0
     // until the selection has one. A drop on another cell, or after the

@@ -111,8 +111,7 @@ void Placement::ShowShipPreview(CellIndex c) {
         for (int k = 1; k < shipLength; ++k) {
             preview.at(Slot(k)) = (cellColumn - 1) * ColumnStep + cellRow + k * RowStep;
         }
-        columnWrap = false;
-        CheckColumnWrap();
+        const auto [previewColumns, columnWrap] = CheckColumnWrap();
         if (!columnWrap) {
             PaintPreviewCells(PaletteColour(PaletteEntry::FirstPreview + selectedShip));
             previewValid = true;
@@ -136,16 +135,18 @@ void Placement::ShowShipPreview(CellIndex c) {
     }
 }
 
-void Placement::CheckColumnWrap() {
+Placement::ColumnWrap Placement::CheckColumnWrap() const {
+    ColumnWrap wrap;
     for (int k = 0; k < shipLength; ++k) {
         // The zero-based column; 10 for the cells past the last one.
-        previewColumns.at(Slot(k)) = ::SplitCellIndex(preview.at(Slot(k))).column - 1;
+        wrap.previewColumns.at(Slot(k)) = SplitCellIndex(preview.at(Slot(k))).column - 1;
     }
     for (int k = 0; k < shipLength; ++k) {
-        if (previewColumns.at(Slot(k)) != previewColumns.at(0)) {
-            columnWrap = true;
+        if (wrap.previewColumns.at(Slot(k)) != wrap.previewColumns.at(0)) {
+            wrap.columnWrap = true;
         }
     }
+    return wrap;
 }
 
 void Placement::ClearPreview() {
