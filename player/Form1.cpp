@@ -10,6 +10,7 @@
 #include "toolkit/ScreenPlace.h"
 #include "toolkit/Text.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowFamily.h"
 #include "toolkit/WindowKeys.h"
 
 #include <QAction>
@@ -98,6 +99,7 @@ void Form1::BuildControls() {
     move(area.topLeft());
     resize(area.width(), area.height() + menuBar()->sizeHint().height());
     screens::KeepOnScreen(*this);
+    family::FloatWhereTiled(*this);
 
     board_.Build(client, [this](CellIndex cell) {
         return CellDescription(cell);

@@ -203,9 +203,12 @@ TEST_F(RealMessageBox, ComesBackIntoViewWhenMovedOffTheScreen) {
     });
 }
 
-// Under a Wayland compositor (tests/on-weston): both windows open, and a
-// box opened from one of them has it for its transient parent, which is what
-// tells the compositor to centre the box over it and keep it in front.
+// Under a Wayland compositor (tests/on-wayland): both windows open, the
+// computer window is the player window's transient, and so is every box,
+// whichever window it came from: the compositor keeps them in front of the
+// player window, and a box stays when the computer window is minimised
+// (mutter and KWin hide a window's transients with it). The player window
+// keeps its height, so that a tiling compositor floats it.
 class OnWayland : public RealMessageBox {
 protected:
     void SetUp() override {
@@ -216,10 +219,24 @@ protected:
             GTEST_SKIP() << "not on Wayland";
         }
     }
+
+    // Shown, as far as the client can tell: a surface the compositor hides
+    // gets no frame callbacks, and Qt takes the window for unexposed once a
+    // frame it drew has waited for one in vain.
+    static bool StaysShown(QWidget& window) {
+        for (int frame = 0; frame < 5; ++frame) {
+            window.repaint();
+            QTest::qWait(200);
+        }
+        return window.windowHandle()->isExposed();
+    }
 };
 
-TEST_F(OnWayland, BothWindowsOpenAndABoxBelongsToTheWindowItCameFrom) {
+TEST_F(OnWayland, TheComputerWindowAndEveryBoxBelongToThePlayerWindow) {
     ASSERT_TRUE(form1->windowHandle()->isExposed());
+    EXPECT_EQ(form1->minimumHeight(), form1->maximumHeight())
+        << "a tiling compositor tiles the player window";
+    EXPECT_GT(form1->maximumWidth(), form1->minimumWidth()) << "the player window cannot be widened";
     ShowAndThen([&](QMessageBox& box) {
         EXPECT_EQ(box.windowHandle()->transientParent(), form1->windowHandle());
         box.done(0);
@@ -231,10 +248,22 @@ TEST_F(OnWayland, BothWindowsOpenAndABoxBelongsToTheWindowItCameFrom) {
     Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&computer)) << "the computer window never came";
     EXPECT_TRUE(form1->windowHandle()->isExposed());
-    computer.activateWindow();
+    EXPECT_EQ(computer.windowHandle()->transientParent(), form1->windowHandle());
+    // The box comes from the computer window: the one with the keyboard, or
+    // where the compositor has given it to none (weston with no keyboard), the
+    // one shown last. mutter passes the keyboard to the player window and
+    // back as it maps the computer window.
+    const auto fromComputer = [&] {
+        return QApplication::activeWindow() != form1;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(fromComputer, PatienceMs));
+    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor(fromComputer, PatienceMs)) << "the player window kept the keyboard";
     ShowAndThen([&](QMessageBox& box) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&box)) << "the box never came";
-        EXPECT_EQ(box.windowHandle()->transientParent(), computer.windowHandle());
+        EXPECT_EQ(box.windowHandle()->transientParent(), form1->windowHandle());
+        computer.showMinimized();
+        EXPECT_TRUE(StaysShown(box)) << "the box went with the computer window";
         box.done(0);
     });
 }

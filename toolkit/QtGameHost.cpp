@@ -3,6 +3,7 @@
 #include "toolkit/GameLook.h"
 #include "toolkit/ScreenPlace.h"
 #include "toolkit/Text.h"
+#include "toolkit/WindowFamily.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -22,13 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-// Where the window system places windows itself and ignores a program's
-// move(): there a box is centred over its window only by being given it as
-// its transient parent.
-bool WindowSystemPlacesWindows() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 // The width a title bar needs to show the whole title: the text in the
 // desktop's title font, bold as most title bars draw it, and room either
@@ -53,9 +47,13 @@ int TitleBarWidth(const QString& title, const QScreen* screen) {
 // Computer" left the player window blocked with nothing to click. It still
 // belongs to the game (Qt makes a box without a parent transient for the
 // program's group), which keeps it in front of both windows, and it centres
-// itself. Where the window system places windows itself (Wayland), a box
+// itself. Where the compositor places windows itself (Wayland), a box
 // without a parent lands anywhere and a click on its window covers it: there
-// it is given the window it came from as its transient parent.
+// it is a transient of the game's main window, the player window, of which
+// the computer window is a transient too (family::Join). Given the computer
+// window, it went with that window when the player minimised it (mutter and
+// KWin hide a window's transients with it), and the player window was left
+// blocked with nothing to answer.
 class GameMessageBox final : public QMessageBox {
 public:
     GameMessageBox(const QString& prompt, const QString& title, QWidget* opener)
@@ -105,8 +103,8 @@ protected:
         if (opener_ == nullptr || !opener_->isVisible()) {
             return;
         }
-        if (WindowSystemPlacesWindows()) {
-            windowHandle()->setTransientParent(opener_->windowHandle());
+        if (family::CompositorPlacesWindows()) {
+            windowHandle()->setTransientParent(family::MainWindowOf(opener_->windowHandle()));
         } else {
             // Framed as its window is: the window manager frames it only
             // once it is mapped, so its place is given without the frame.
@@ -120,7 +118,7 @@ protected:
     // view, once the window manager is done.
     void moveEvent(QMoveEvent* event) override {
         QMessageBox::moveEvent(event);
-        if (!WindowSystemPlacesWindows()) {
+        if (!family::CompositorPlacesWindows()) {
             QTimer::singleShot(0, this, [this] {
                 KeepInView();
             });
