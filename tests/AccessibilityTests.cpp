@@ -63,6 +63,14 @@ TEST_F(ScreenReader, ACellIsAButtonWithItsNameStateAndPress) {
     EXPECT_TRUE(form1->Rules().PlacedShip(0).placed);
     EXPECT_EQ(CellColour(44), PaletteColour(PaletteEntry::FirstShip));
     EXPECT_EQ(cell.text(QAccessible::Description), QStringLiteral("Sottomarino"));
+    // A review of the window, which reads the cells' text and not their
+    // descriptions, reads the state too; water untouched is the name alone.
+    const auto reviewed = [](QWidget& widget) {
+        QAccessibleTextInterface* text = Interface(widget).textInterface();
+        return text != nullptr ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+    };
+    EXPECT_EQ(reviewed(form1->PlayerCell(34)), QStringLiteral("Colonna 4, riga D, Sottomarino"));
+    EXPECT_EQ(reviewed(form1->PlayerCell(36)), QStringLiteral("Colonna 4, riga F"));
     // The focus action makes it the board's focus cell.
     Interface(form1->PlayerCell(35))
         .actionInterface()
@@ -149,6 +157,11 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
         QStringLiteral("Mancata. Il computer spara su Colonna 2, riga A e affonda il tuo Sottomarino."));
     EXPECT_EQ(DescriptionOf(*computer.Board().LBLCella.at(static_cast<std::size_t>(water.at(0)))),
               QStringLiteral("mancata"));
+    // The cell's text, what a review reads, is its state, not the news.
+    QAccessibleTextInterface* text =
+        Interface(*computer.Board().LBLCella.at(static_cast<std::size_t>(water.at(1)))).textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text(0, text->characterCount()).endsWith(QStringLiteral(", mancata")));
     ASSERT_EQ(submarine.size(), 2U);
     fire(submarine.at(0));
     EXPECT_TRUE(fire(submarine.at(1))
@@ -298,13 +311,13 @@ private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
 // A screen reader following the focus hears the drop and the turn once, as
 // text, right after the key; the quiet changes of the cells around carry
 // their text too (Qt's own would carry none, and the reader would lose it).
-TEST_F(ScreenReader, DropsAndTurnsReachTheBusWithTheirText) {
-    if (!QAccessible::isActive()) {
-        // tests/with-accessibility-bus runs this where it must not be skipped.
-        ASSERT_TRUE(qEnvironmentVariableIsEmpty("EVODURU_EXPECT_ACCESSIBILITY"))
-            << "the accessibility bus is up, but Qt's accessibility is not active";
-        GTEST_SKIP() << "no assistive technology on this platform";
-    }
+// Only on the accessibility bus (tests/with-accessibility-bus), where Qt
+// sends what it tells a screen reader: it is not run anywhere else.
+class OnTheAccessibilityBus : public ScreenReader {};
+
+TEST_F(OnTheAccessibilityBus, DropsAndTurnsReachTheBusWithTheirText) {
+    ASSERT_TRUE(QAccessible::isActive())
+        << "the accessibility bus is up, but Qt's accessibility is not active";
     BusListener listener;
     const auto heard = [&listener](const QString& text) {
         static_cast<void>(QTest::qWaitFor(
@@ -315,20 +328,28 @@ TEST_F(ScreenReader, DropsAndTurnsReachTheBusWithTheirText) {
         QTest::qWait(100); // anything said twice would be here by now
         return std::count(listener.descriptions.begin(), listener.descriptions.end(), text);
     };
+    // As a screen reader does, each cell the focus comes to is read before
+    // the key that follows.
+    const auto present = [](QWidget& cell) {
+        static_cast<void>(DescriptionOf(cell));
+    };
     StartWithButton();
     PlaceStandardFleet(1);
     form1->Board().FocusCell(34);
     SelectShip(1);
     form1->Board().FocusCell(34);
+    present(form1->PlayerCell(34));
     QTest::keyClick(&form1->PlayerCell(34), Qt::Key_Space);
     EXPECT_EQ(heard(QStringLiteral("Motoscafo posizionato. Flotta completa, premi Ok.")), 1);
     StartBattle();
     Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     const int water = CellsWith(Shared().ComputerGrid, false).front();
+    IndexedLabel& target = *computer.Board().LBLCella.at(static_cast<std::size_t>(water));
     random.script = {0.0F}; // the computer's search hits cell 1
     computer.Board().FocusCell(water);
-    QTest::keyClick(computer.Board().LBLCella.at(static_cast<std::size_t>(water)), Qt::Key_Space);
+    present(target);
+    QTest::keyClick(&target, Qt::Key_Space);
     EXPECT_EQ(heard(QStringLiteral(
                   "Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")),
               1);
@@ -368,6 +389,49 @@ TEST_F(ScreenReader, TheTurnIsToldOnce) {
     QCoreApplication::processEvents();
     EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
     EXPECT_EQ(told, once) << "the refused shot told the last turn again";
+    screenreader::Listen({});
+}
+
+// A key quicker than the screen reader: the focus has come to the cell, and
+// the reader, which reads a cell's description as it presents the focus,
+// has not got there yet when the turn is over. It reads the turn with the
+// cell when it does; a change told as well would be heard a second time. A
+// reader that has read the cell before the key hears the change.
+TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
+    std::vector<QString> told;
+    IndexedLabel* shot = nullptr;
+    screenreader::Listen([&](QObject& control) {
+        if (&control == shot) {
+            told.push_back(Interface(*shot).text(QAccessible::Description));
+        }
+    });
+    OpenNewGame();
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    Form2& computer = TheForm2();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    const std::vector<int> water = CellsWith(Shared().ComputerGrid, false);
+    const auto fire = [&](int cell, bool readFirst) {
+        told.clear();
+        shot = computer.Board().LBLCella.at(static_cast<std::size_t>(cell));
+        computer.Board().FocusCell(cell);
+        if (readFirst) {
+            static_cast<void>(DescriptionOf(*shot));
+        }
+        QTest::keyClick(shot, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    };
+    random.script = {0.0F}; // the computer's search hits cell 1
+    fire(water.at(0), true);
+    EXPECT_EQ(told, std::vector<QString>{QStringLiteral(
+                        "Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")});
+    random.script = {0.0F}; // its probe goes right, to 11
+    fire(water.at(1), false);
+    EXPECT_TRUE(told.empty()) << "told before the reader presented the cell";
+    EXPECT_EQ(
+        DescriptionOf(*shot),
+        QStringLiteral("Mancata. Il computer spara su Colonna 2, riga A e affonda il tuo Sottomarino."));
     screenreader::Listen({});
 }
 

@@ -73,6 +73,29 @@ protected:
     QtGameHost realHost;
 };
 
+// The key presses that reach the box's controls as keys from the window
+// system, where Qt's accessibility bridge takes them for a screen reader.
+class KeysSeen final : public QObject {
+public:
+    KeysSeen() { QApplication::instance()->installEventFilter(this); }
+    ~KeysSeen() override { QApplication::instance()->removeEventFilter(this); }
+    KeysSeen(const KeysSeen&) = delete;
+    KeysSeen& operator=(const KeysSeen&) = delete;
+
+    const QWidget* in = nullptr;
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && event->spontaneous() && widget != nullptr && in != nullptr &&
+            widget->window() == in) {
+            ++presses;
+        }
+        return false;
+    }
+};
+
 TEST_F(RealMessageBox, TakesTheFocusClosesWithItsKeysAndGivesTheFocusBack) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape}) {
         SCOPED_TRACE(QTest::toString(key));
@@ -155,6 +178,31 @@ TEST_F(RealMessageBox, AnswersReturnAndEscapeTypedInTheWindowItBlocks) {
             }
         });
         EXPECT_TRUE(closed) << "the key did not reach the box";
+    }
+}
+
+// Typed in the box itself, its keys reach it as keys, as Qt hands them to a
+// screen reader before the control, and not as the shortcuts that answer the
+// blocked window's: the reader hears each key and may keep one for itself.
+TEST_F(RealMessageBox, TakesItsOwnKeysAsKeysNotAsShortcuts) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(QTest::toString(key));
+        FocusOnStart();
+        KeysSeen seen;
+        bool closed = false;
+        ShowAndThen([&](QMessageBox& box) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); },
+                                        PatienceMs));
+            seen.in = &box;
+            QTest::keyClick(box.windowHandle(), key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            closed = QTest::qWaitFor([&] { return !box.isVisible(); }, PatienceMs);
+            if (!closed) {
+                box.done(0);
+            }
+        });
+        EXPECT_TRUE(closed) << "the key did not answer the box";
+        EXPECT_EQ(seen.presses, 1) << "the key reached the box as a shortcut only";
     }
 }
 

@@ -51,10 +51,11 @@ public:
     // A name or description given to the box comes first; else what its
     // speech words when asked.
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        Box().ReaderAsks(kind);
         const bool given = (kind == QAccessible::Name && !widget()->accessibleName().isEmpty()) ||
                            (kind == QAccessible::Description && !widget()->accessibleDescription().isEmpty());
         if (!given) {
-            if (QString spoken = static_cast<const ColourBox*>(widget())->Spoken(kind); !spoken.isEmpty()) {
+            if (QString spoken = Box().Spoken(kind); !spoken.isEmpty()) {
                 return spoken;
             }
         }
@@ -66,13 +67,58 @@ public:
         AddPresence(state, *widget());
         return state;
     }
+
+protected:
+    [[nodiscard]] const ColourBox& Box() const { return *static_cast<const ColourBox*>(widget()); }
 };
 
 // A cell: a button named by its column and row, its state as description.
-class CellInterface final : public BoxInterface {
+// Its text, what a screen reader's review of the window reads (which reads
+// neither descriptions nor states), is its name and its state: "Colonna 1,
+// riga D, Fregata". The text does not change as the news is told, and no
+// change of it is sent: it is read when asked for, and the focus arriving on
+// the cell says what it said before.
+class CellInterface final : public BoxInterface, public QAccessibleTextInterface {
 public:
     explicit CellInterface(IndexedLabel* cell)
         : BoxInterface(cell, QAccessible::Button) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return BoxInterface::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override { return BoxInterface::text(kind); }
+
+    // The text interface: one line, read whole; no caret, no selection.
+    [[nodiscard]] QString text(int startOffset, int endOffset) const override {
+        return Reviewed().mid(startOffset, endOffset - startOffset);
+    }
+    [[nodiscard]] int characterCount() const override { return static_cast<int>(Reviewed().size()); }
+    // Every character lies on the cell: the review finds the whole text on
+    // the cell's line.
+    [[nodiscard]] QRect characterRect(int /*offset*/) const override { return rect(); }
+    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
+        return rect().contains(point) ? 0 : -1;
+    }
+    [[nodiscard]] int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    [[nodiscard]] int selectionCount() const override { return 0; }
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
 
     [[nodiscard]] QAccessible::State state() const override {
         QAccessible::State state = BoxInterface::state();
@@ -100,6 +146,9 @@ public:
             cell->Step(0, 0);
         }
     }
+
+private:
+    [[nodiscard]] QString Reviewed() const { return Box().Reviewed(); }
 };
 
 // An option button (a radio button, checked or not) or a push button: named

@@ -148,6 +148,22 @@ QString ColourBox::Spoken(QAccessible::Text kind) const {
     return speech_ ? speech_(kind) : QString();
 }
 
+QString ColourBox::Reviewed() const {
+    if (!speech_) {
+        return {};
+    }
+    const QString name = speech_(QAccessible::Name);
+    const QString state = speech_(QAccessible::Description);
+    return state.isEmpty() ? name : name + QStringLiteral(", ") + state;
+}
+
+void ColourBox::ReaderAsks(QAccessible::Text kind) const {
+    if (kind == QAccessible::Description && hasFocus() && !arriving_ && !sending_) {
+        descriptionRead_ = true;
+        screenreader::DescriptionReadWithFocus();
+    }
+}
+
 void ColourBox::SpeechChanged() {
     if (!screenreader::Listening()) {
         return;
@@ -173,7 +189,13 @@ void ColourBox::TellDescription() {
         return;
     }
     toldDescription_ = std::move(description);
+    SendDescription();
+}
+
+void ColourBox::SendDescription() {
+    sending_ = true;
     screenreader::DescriptionChanged(*this);
+    sending_ = false;
 }
 
 void ColourBox::TellDescriptionLater() {
@@ -196,10 +218,16 @@ void ColourBox::Tell(const QString& news) {
         return;
     }
     news_ = news;
-    if (screenreader::Listening()) {
-        toldDescription_ = news_;
-        screenreader::DescriptionChanged(*this);
+    if (!screenreader::Listening()) {
+        return;
     }
+    toldDescription_ = news_;
+    // The reader has not yet got to the focus that came here, and reads the
+    // description once it does: a change sent too would be said a second time.
+    if (!descriptionRead_ && screenreader::ReadsDescriptionWithFocus()) {
+        return;
+    }
+    SendDescription();
 }
 
 bool ColourBox::event(QEvent* event) {
@@ -207,6 +235,7 @@ bool ColourBox::event(QEvent* event) {
         return QWidget::event(event);
     }
     arriving_ = true;
+    descriptionRead_ = false;
     const bool handled = QWidget::event(event);
     arriving_ = false;
     return handled;

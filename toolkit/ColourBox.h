@@ -64,6 +64,14 @@ public:
     // A speech that tells only the box's name, worded when asked.
     static Speech NameOnly(std::function<QString()> name);
     [[nodiscard]] QString Spoken(QAccessible::Text kind) const;
+    // The box's name and its own description, news aside, as one line:
+    // "Colonna 1, riga D, Fregata", or the name alone when the description
+    // is empty.
+    [[nodiscard]] QString Reviewed() const;
+    // A screen reader asks what the box says (its accessible interface
+    // calls this): a reader that has read the description of the box with the
+    // focus has heard of the focus arriving here.
+    void ReaderAsks(QAccessible::Text kind) const;
     // What the box tells may have changed: a screen reader that listens
     // learns the new description, once, when it did change, without saying
     // it (news is told with Tell): on the box with the focus once the focus
@@ -75,7 +83,10 @@ public:
     // then its own again, told to the reader quietly, once it follows the
     // new focus (so that coming back, after a message box say, is not heard
     // as news again). The same news told twice is said twice. A box without
-    // the focus has nobody to tell: nothing changes.
+    // the focus has nobody to tell: nothing changes. News that comes before
+    // the reader has presented the focus's arrival here (a quick key after
+    // the focus came) is read with that arrival, and sent on its own only to
+    // a reader not known to read descriptions then.
     void Tell(const QString& news);
 
 protected:
@@ -88,6 +99,7 @@ private:
     const QPixmap& Picture2x();
     void TellDescription();
     void TellDescriptionLater();
+    void SendDescription();
 
     Colour back_ = ButtonFaceColour;
     Border border_;
@@ -101,9 +113,11 @@ private:
     Speech speech_;
     QString toldDescription_; // the last one a listening screen reader heard of
     QString news_;
-    bool arriving_ = false; // inside the focus-in, before Qt tells the focus
-    bool heldBack_ = false; // a change waits for the focus to leave
-    bool later_ = false;    // a change is to be told once the event under way is over
+    bool arriving_ = false;                // inside the focus-in, before Qt tells the focus
+    bool heldBack_ = false;                // a change waits for the focus to leave
+    bool later_ = false;                   // a change is to be told once the event under way is over
+    bool sending_ = false;                 // the change is being sent: the text read is the game's own
+    mutable bool descriptionRead_ = false; // by the reader, since the focus came
 };
 
 // The colour a stored colour stands for, system references resolved against

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -80,9 +82,9 @@ public:
         // Return and Escape answer the box wherever in the game they are
         // typed: a compositor gives the keyboard to the window the player
         // clicks, even the one the box blocks, and there is no asking for it
-        // back on Wayland; the blocked window itself ignores keys.
-        for (const QKeySequence& keys :
-             {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
+        // back on Wayland; the blocked window itself ignores keys. Typed in
+        // the box they are its own keys (see eventFilter).
+        for (const QKeySequence& keys : AnswerKeys()) {
             auto* answer = new QShortcut(keys, this);
             answer->setContext(Qt::ApplicationShortcut);
             connect(answer, &QShortcut::activated, this, [this] {
@@ -133,6 +135,16 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key typed in the box reaches it as a key, not as the shortcut:
+        // Qt hands a key to the screen reader first, but a shortcut before
+        // that, and the reader would never hear of it (nor keep keypad
+        // Enter, its "where am I", for itself). The box's buttons answer
+        // Return, Enter and Escape themselves.
+        if (event->type() == QEvent::ShortcutOverride && IsAnswerKey(*static_cast<QKeyEvent*>(event)) &&
+            InThisBox(watched)) {
+            event->accept();
+            return true;
+        }
         const auto* window = qobject_cast<QWidget*>(watched);
         if (window != nullptr && window != this && window->isWindow() && isVisible()) {
             const bool restored = event->type() == QEvent::WindowStateChange && !window->isMinimized();
@@ -144,6 +156,22 @@ protected:
     }
 
 private:
+    static std::array<QKeySequence, 3> AnswerKeys() {
+        return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)};
+    }
+
+    static bool IsAnswerKey(const QKeyEvent& key) {
+        const auto keys = AnswerKeys();
+        return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+               std::any_of(keys.begin(), keys.end(),
+                           [&key](const QKeySequence& answer) { return answer[0].key() == key.key(); });
+    }
+
+    bool InThisBox(const QObject* watched) const {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        return widget != nullptr && widget->window() == this;
+    }
+
     bool AGameWindowIsOnScreen() const {
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::any_of(windows.begin(), windows.end(), [this](const QWidget* window) {

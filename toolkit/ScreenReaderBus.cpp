@@ -38,14 +38,28 @@ std::function<void(QObject&)>& TestListener() {
     return listener;
 }
 
+bool& ReadsWithFocus() {
+    static bool reads = false;
+    return reads;
+}
+
 } // namespace
 
 bool Listening() {
     return TestListener() || QAccessible::isActive();
 }
 
+void DescriptionReadWithFocus() {
+    ReadsWithFocus() = true;
+}
+
+bool ReadsDescriptionWithFocus() {
+    return ReadsWithFocus();
+}
+
 void Listen(std::function<void(QObject&)> listener) {
     TestListener() = std::move(listener);
+    ReadsWithFocus() = false;
 }
 
 void DescriptionChanged(QObject& control) {

@@ -21,9 +21,16 @@ void DescriptionChanged(QObject& control);
 
 // Whether a screen reader listens, or a test's listener in its place.
 bool Listening();
+// The screen reader has read the description of the control with the focus.
+// A reader that does so as it presents the focus (Orca, unless told to leave
+// descriptions out) is then known to read what a control says when it gets
+// to the focus, however late that is.
+void DescriptionReadWithFocus();
+[[nodiscard]] bool ReadsDescriptionWithFocus();
 // A listener that hears every description change in place of a screen
 // reader, for tests on a platform that has none (offscreen); an empty one
-// gives the platform back its own.
+// gives the platform back its own. Either way the listener starts with
+// nothing known of how it reads.
 void Listen(std::function<void(QObject&)> listener);
 
 } // namespace screenreader
