@@ -7,16 +7,27 @@
 # once Orca has ended, whether it met a change it could not speak ("bad
 # content sent to speak()"). The test checks, from the keys alone,
 # that F10 says which menu opened and Escape comes back to the window, that
-# each drop is said once right after Space with the ships still to place
-# and, at the end, that "Ok" waits, that a shot is said once with the
-# computer's reply, that an arrow at the board's edge says so, and that Orca
-# never meets a change it cannot speak; and that no colon or hyphen of the
-# game's is read out.
+# an arrow onto a cell says the cell and what a drop there would do and no
+# more, that each drop is said once right after Space with the ships still
+# to place, that a refused drop's message box hears its keys (keypad Enter,
+# Orca's "where am I", reads it again and leaves it up; Return closes it),
+# that Orca's review of the board reads each cell's state, that a Space at
+# once after "Ok" says the first turn once, that an arrow at the board's edge
+# says so, that the end's box comes after the last shot is said, keeps
+# keypad Enter for Orca too, and leads to "Fine", and that Orca never meets a
+# change it cannot speak; and that no colon or hyphen of the game's is read
+# out.
 #
-#   tests/orca-speech.py GAME [--out DIR]
+# Every step waits for what Orca says (or for the window it opens), never
+# for a set time: on a loaded machine the steps only take longer. A check
+# that something is said once waits, after it is heard, until Orca has been
+# quiet for a moment, which a repeat would have broken.
+#
+#   tests/orca-speech.py GAME [--out DIR] [--required]
 #
 # Exits 0 when everything was heard, 1 with the utterances when not, and 77
-# (CTest's skip) when Orca or what it needs is not installed, or cannot start.
+# (CTest's skip) when Orca or what it needs is not installed, or cannot start;
+# with --required (CI, where all of it is installed) that is a failure too.
 # Needs xvfb, dbus, at-spi2-core, orca, speech-dispatcher, xdotool; openbox
 # and the locales data (for Orca's Italian) when installed.
 
@@ -30,19 +41,22 @@ import tempfile
 import time
 
 SKIP = 77
-WAIT = 10.0  # seconds for any one utterance
+WAIT = 15.0  # seconds for any one utterance, on a loaded machine
+QUIET = 1.0  # seconds of silence after which nothing more is coming
+ROWS = "ABCDEFGHIL"
 
 
 def parse_args():
     parser = argparse.ArgumentParser(description="Plays the game by keys under Orca and checks what it says.")
     parser.add_argument("game")
     parser.add_argument("--out", default=None, help="where the logs go (default: a temporary folder)")
+    parser.add_argument("--required", action="store_true", help="a test that cannot run fails (exit 1, not 77)")
     parser.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     return parser.parse_args()
 
 
 def missing_tools():
-    needed = ["Xvfb", "dbus-run-session", "orca", "speech-dispatcher", "xdotool"]
+    needed = ["Xvfb", "dbus-run-session", "dbus-send", "orca", "speech-dispatcher", "xdotool"]
     missing = [tool for tool in needed if shutil.which(tool) is None]
     for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/speech-dispatcher-modules/sd_generic"):
         if not os.path.exists(path):
@@ -51,16 +65,19 @@ def missing_tools():
 
 
 def start_outside(args):
-    """A free X display, then this script again inside a D-Bus session."""
-    display = next(n for n in range(120, 400) if not os.path.exists(f"/tmp/.X11-unix/X{n}")
-                   and not os.path.exists(f"/tmp/.X{n}-lock"))
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    """A private X server on a display it chooses itself, then this script
+    again inside a D-Bus session."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            pass_fds=(write_end,))
+    os.close(write_end)
     try:
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{display}"):
-                break
-            time.sleep(0.05)
+        with os.fdopen(read_end) as announced:
+            display = announced.readline().strip()
+        if not display:
+            print("SKIP: Xvfb did not start", flush=True)
+            return SKIP
         env = dict(os.environ, DISPLAY=f":{display}")
         command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), args.game,
                    "--out", args.out, "--inside"]
@@ -143,18 +160,31 @@ class Speech:
         self.read()
         return len(self.heard)
 
-    def wait_for(self, pattern, since, seconds=WAIT):
-        """The utterances since the mark that match, once one has (and a moment for repeats)."""
+    def wait_for(self, pattern, since, seconds=WAIT, settle=True):
+        """The utterances since the mark that match, once one has and (with
+        settle) Orca has then been quiet for a moment."""
         regex = re.compile(pattern)
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             self.read()
             if self.matching(regex, since):
-                time.sleep(0.6)
-                self.read()
+                if settle:
+                    self.settle()
                 break
-            time.sleep(0.05)
+            time.sleep(0.03)
         return self.matching(regex, since)
+
+    def settle(self, longest=WAIT):
+        """Until nothing new has reached the synthesiser for QUIET seconds."""
+        deadline = time.monotonic() + longest
+        count, since = len(self.heard), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            self.read()
+            if len(self.heard) != count:
+                count, since = len(self.heard), time.monotonic()
+            elif time.monotonic() - since >= QUIET:
+                return
 
     def matching(self, regex, since):
         # The synthesiser gets an utterance a sentence at a time: each line
@@ -173,9 +203,9 @@ class Check:
         self.speech = speech
         self.faults = []
 
-    def key(self, name, pause=0.25):
+    @staticmethod
+    def key(name):
         subprocess.run(["xdotool", "key", name], check=True)
-        time.sleep(pause)
 
     def said_once(self, what, pattern, since):
         found = self.speech.wait_for(pattern, since)
@@ -183,54 +213,162 @@ class Check:
             self.faults.append(f"{what}: expected once /{pattern}/, heard {found or 'nothing'}")
         return found[0] if found else None
 
-    def said(self, what, pattern, since):
-        if not self.speech.wait_for(pattern, since):
+    def said(self, what, pattern, since, settle=True):
+        found = self.speech.wait_for(pattern, since, settle=settle)
+        if not found:
             self.faults.append(f"{what}: never heard /{pattern}/")
+        return bool(found)
+
+    def said_exactly(self, what, pattern, since):
+        """What is said from the mark on, all of it, matches."""
+        self.speech.wait_for(pattern, since)
+        heard = " ".join(self.speech.heard[since:])
+        if not re.fullmatch(pattern, heard):
+            self.faults.append(f"{what}: expected only /{pattern}/, heard {heard!r}")
+
+    def not_said(self, what, pattern, since):
+        if any(re.search(pattern, said) for said in self.speech.heard[since:]):
+            self.faults.append(f"{what}: /{pattern}/ was said")
+
+    def key_and_hear(self, name, what, pattern, settle=True):
+        mark = self.speech.mark()
+        self.key(name)
+        return self.said(what, pattern, mark, settle)
+
+
+def focus_window_name():
+    result = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+    return result.stdout.strip()
+
+
+def wait_for_window(name, seconds=WAIT):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if focus_window_name() == name:
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def start_and_menus(check, speech):
+    # F10 says which menu opened, Down its first item; Escape is back on the window.
+    mark = speech.mark()
+    check.key("F10")
+    check.said_once("F10", r"^File\b", mark)
+    check.key_and_hear("Down", "Down in the File menu", r"^Inizia una nuova partita\.?$")
+    check.key_and_hear("Escape", "Escape from the menu", r"^Inizia una nuova partita.*(pulsante|button)")
+    check.key_and_hear("Return", "the board after the start", r"^Colonna 1, riga A (pulsante|button)")
+
+
+def refused_drop(check, speech, row):
+    """Space where the ship lies on another: the box, which hears its keys."""
+    box = r"Non puoi posizionare la nave sopra un altra nave"
+    mark = speech.mark()
+    check.key("space")
+    check.said("the refused drop's box", box, mark)
+    # Keypad Enter is Orca's "where am I": it reads the box again, which stays up.
+    mark = speech.mark()
+    check.key("KP_Enter")
+    check.said("keypad Enter in the box", r"\bOK\b|" + box, mark)
+    check.not_said("keypad Enter in the box", rf"^Colonna 1, riga {row}", mark)
+    # Return answers it, and the focus is back on the cell, its state alone.
+    check.key_and_hear("Return", "Return in the box", rf"^Colonna 1, riga {row} (pulsante|button)")
+
+
+def lay_out_fleet(check, speech):
+    ships = ["Sottomarino", "Motoscafo", "CacciaTorpediniere", "Fregata", "PortaAerei"]
+    for index, ship in enumerate(ships):
+        check.key_and_hear("Tab", f"the option of the {ship}", rf"^{ship}\b.*\d caselle")
+        check.key_and_hear("space", f"the {ship} chosen", r"^selezionato")
+        row = ROWS[max(index - 1, 0)]
+        check.key_and_hear("shift+Tab", f"back on the board for the {ship}", rf"^Colonna 1, riga {row} (pulsante|button)")
+        if index == 1:
+            refused_drop(check, speech, row)
+        if index > 0:
+            # An arrow onto a cell says the cell and what a drop there would
+            # do, and nothing else.
+            row = ROWS[index]
+            mark = speech.mark()
+            check.key("Down")
+            check.said_exactly(f"the arrow onto row {row}",
+                               rf"Colonna 1, riga {row} (pulsante|button)\.? {ship} in orizzontale, entra\.?", mark)
+        rest = "Flotta completa, premi Ok" if index == len(ships) - 1 else "Da posizionare " + ships[index + 1]
+        mark = speech.mark()
+        check.key("space")
+        check.said_once(f"the drop of the {ship}", rf"^{ship} posizionat[oa]\. {rest}", mark)
+
+
+def review_the_board(check, speech):
+    """Orca's flat review reads the line of the board the focus is on, each
+    cell with its state."""
+    mark = speech.mark()
+    check.key("KP_Up")  # keypad 8: the current line
+    check.said("the review of row E", r"Colonna 1, riga E,? PortaAerei.*Colonna 5, riga E,? PortaAerei", mark)
+
+
+def first_turn(check, speech):
+    check.key_and_hear("Tab", "Tab after the fleet", r"Posizionamento della nave|Orizzontale")
+    check.key_and_hear("Tab", "Tab onto Ok", r"^Ok (pulsante|button)")
+    # Space the moment the computer window has the keyboard, before Orca has
+    # said where the focus went: the first turn is said once all the same.
+    mark = speech.mark()
+    check.key("Return")
+    if not wait_for_window("Navi Computer"):
+        check.faults.append("the computer window never took the keyboard")
+    check.key("space")
+    check.said("the computer window", r"^Navi Computer", mark, settle=False)
+    check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
+                    r"e (manca|colpisce|affonda) ?", mark)
+    mark = speech.mark()
+    check.key("Up")
+    check.said_once("an arrow at the edge", r"^Bordo della griglia", mark)
+
+
+END = r"^(Complimenti, hai vinto|Mi dispiace, hai perso) in \d+ colpi"
+
+
+def to_the_end(check, speech):
+    """Fire at every cell down the first column, up the next and so on,
+    until the game ends; then the end's box and "Fine"."""
+    cells = [(column, row) for column in range(1, 11)
+             for row in (range(10) if column % 2 else range(9, -1, -1))][1:]
+    column, row = 1, 0
+    for next_column, next_row in cells:
+        arrow = "Right" if next_column != column else ("Down" if next_row > row else "Up")
+        column, row = next_column, next_row
+        name = rf"^Colonna {column}, riga {ROWS[row]} (pulsante|button)"
+        if not check.key_and_hear(arrow, f"the arrow onto {column}{ROWS[row]}", name, settle=False):
+            return
+        mark = speech.mark()
+        check.key("space")
+        found = speech.wait_for(r"^(Mancata|Colpita)\.|" + END[1:], mark, settle=False)
+        if not found:
+            check.faults.append(f"the shot at {column}{ROWS[row]} was not said")
+            return
+        if speech.wait_for(END, mark, seconds=0.01, settle=False):
+            break
+    else:
+        check.faults.append("the game did not end")
+        return
+    speech.settle()
+    check.said_once("the end's box", END, mark)
+    # Keypad Enter is Orca's: it reads the box again, which stays up.
+    mark = speech.mark()
+    check.key("KP_Enter")
+    check.said("keypad Enter in the end's box", r"\bOK\b|" + END, mark)
+    check.not_said("keypad Enter in the end's box", r"^Fine\b", mark)
+    check.key_and_hear("Return", "Return in the end's box", r"^Fine (pulsante|button)")
 
 
 def play(check, speech):
     if not speech.wait_for(r"^Inizia una nuova partita", 0, 30):
         check.faults.append("the start button was never spoken")
         return
-    # F10 says which menu opened, Down its first item; Escape is back on the window.
-    mark = speech.mark()
-    check.key("F10", 0.6)
-    check.said_once("F10", r"^File\b", mark)
-    mark = speech.mark()
-    check.key("Down", 0.5)
-    check.said("Down in the File menu", r"^Inizia una nuova partita\.?$", mark)
-    mark = speech.mark()
-    check.key("Escape", 0.6)
-    check.said("Escape from the menu", r"^Inizia una nuova partita.*(pulsante|button)", mark)
-    check.key("Return", 1.0)
-
-    ships = ["Sottomarino", "Motoscafo", "CacciaTorpediniere", "Fregata", "PortaAerei"]
-    for index, ship in enumerate(ships):
-        check.key("Tab", 0.4)
-        check.key("space", 0.4)
-        mark = speech.mark()
-        check.key("shift+Tab", 0.5)
-        if index > 0:
-            check.key("Down", 0.5)  # below the ship placed before
-        check.said(f"the preview of the {ship}", rf"^{ship} in orizzontale, entra", mark)
-        mark = speech.mark()
-        check.key("space", 0.3)
-        rest = "Flotta completa, premi Ok" if index == len(ships) - 1 else "Da posizionare " + ships[index + 1]
-        check.said_once(f"the drop of the {ship}", rf"^{ship} posizionat[oa]\. {rest}", mark)
-
-    check.key("Tab", 0.3)
-    check.key("Tab", 0.3)
-    mark = speech.mark()
-    check.key("Return", 1.5)
-    check.said("the computer window", r"^Navi Computer", mark)
-    check.said("the computer's board", r"Colonna 1, riga A", mark)
-    mark = speech.mark()
-    check.key("space", 0.3)
-    check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
-                    r"e (manca|colpisce|affonda) ?", mark)
-    mark = speech.mark()
-    check.key("Up", 0.3)
-    check.said_once("an arrow at the edge", r"^Bordo della griglia", mark)
+    start_and_menus(check, speech)
+    lay_out_fleet(check, speech)
+    review_the_board(check, speech)
+    first_turn(check, speech)
+    to_the_end(check, speech)
     # Nothing the game says has a sign the synthesiser reads out.
     for sign in ("due punti", "trattino"):
         if any(sign in said for said in speech.heard):
@@ -258,7 +396,13 @@ def inside(args):
 
     try:
         start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        time.sleep(0.5)
+        # The bus is up once it answers for its address on the session bus.
+        for _ in range(200):
+            if subprocess.call(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL) == 0:
+                break
+            time.sleep(0.05)
         if os.path.exists("/usr/libexec/at-spi2-registryd"):
             start(["/usr/libexec/at-spi2-registryd"])
         if shutil.which("openbox"):
@@ -285,7 +429,7 @@ def inside(args):
         if not speech.wait_for(r".", 0, 30):
             print("SKIP: Orca did not start (nothing reached speech-dispatcher in 30 s); see", out, flush=True)
             return SKIP
-        time.sleep(2.0)  # Orca speaks before it listens to every application
+        speech.settle()  # Orca speaks before it listens to every application
         game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = subprocess.Popen([args.game], stdout=log, stderr=log, env=game_env)
         started.append(game)
@@ -327,12 +471,21 @@ def main():
         missing = missing_tools()
         if missing:
             print("SKIP: Orca cannot run here, missing: " + ", ".join(missing), flush=True)
-            return SKIP
+            return required(SKIP) if args.required else SKIP
         if args.out is None:
             args.out = tempfile.mkdtemp(prefix="evoduru-orca-")
         os.makedirs(args.out, exist_ok=True)
-        return start_outside(args)
+        status = start_outside(args)
+        return required(status) if args.required else status
     return inside(args)
+
+
+def required(status):
+    """Where the test is required, a test that cannot run fails."""
+    if status == SKIP:
+        print("FAIL: the test is required here (--required)", flush=True)
+        return 1
+    return status
 
 
 if __name__ == "__main__":
