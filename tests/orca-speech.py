@@ -38,6 +38,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SKIP = 77
@@ -56,7 +57,7 @@ def parse_args():
 
 
 def missing_tools():
-    needed = ["Xvfb", "dbus-run-session", "dbus-send", "orca", "speech-dispatcher", "xdotool"]
+    needed = ["Xvfb", "dbus-run-session", "dbus-send", "dbus-monitor", "orca", "speech-dispatcher", "xdotool"]
     missing = [tool for tool in needed if shutil.which(tool) is None]
     for path in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/speech-dispatcher-modules/sd_generic"):
         if not os.path.exists(path):
@@ -199,8 +200,9 @@ class Speech:
 
 
 class Check:
-    def __init__(self, speech):
+    def __init__(self, speech, focus):
         self.speech = speech
+        self.focus = focus
         self.faults = []
 
     @staticmethod
@@ -236,18 +238,37 @@ class Check:
         return self.said(what, pattern, mark, settle)
 
 
-def focus_window_name():
-    result = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
-    return result.stdout.strip()
+class FocusWatch:
+    """The focus changes the game announces on the accessibility bus, as
+    they are sent: told before Orca has said anything of them."""
 
+    def __init__(self, env, log):
+        address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True, text=True,
+                                 env=env).stdout.strip()
+        self.arrivals = 0
+        self.monitor = subprocess.Popen(
+            ["dbus-monitor", "--address", address,
+             "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged',arg0='focused'"],
+            stdout=subprocess.PIPE, stderr=log, text=True, env=env)
+        threading.Thread(target=self._read, daemon=True).start()
 
-def wait_for_window(name, seconds=WAIT):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if focus_window_name() == name:
-            return True
-        time.sleep(0.02)
-    return False
+    def _read(self):
+        lines = []
+        for line in self.monitor.stdout:
+            lines = (lines + [line.strip()])[-2:]
+            if lines == ['string "focused"', "int32 1"]:
+                self.arrivals += 1
+
+    def wait_for_arrival(self, since, seconds=WAIT):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and self.arrivals <= since:
+            time.sleep(0.005)
+        return self.arrivals > since
+
+    def stop(self):
+        self.monitor.terminate()
+        self.monitor.wait()
 
 
 def start_and_menus(check, speech):
@@ -309,12 +330,13 @@ def review_the_board(check, speech):
 def first_turn(check, speech):
     check.key_and_hear("Tab", "Tab after the fleet", r"Posizionamento della nave|Orizzontale")
     check.key_and_hear("Tab", "Tab onto Ok", r"^Ok (pulsante|button)")
-    # Space the moment the computer window has the keyboard, before Orca has
-    # said where the focus went: the first turn is said once all the same.
+    # Space the moment the focus is on the computer's board, before Orca has
+    # said where it went: the first turn is said once all the same.
     mark = speech.mark()
+    arrivals = check.focus.arrivals
     check.key("Return")
-    if not wait_for_window("Navi Computer"):
-        check.faults.append("the computer window never took the keyboard")
+    if not check.focus.wait_for_arrival(arrivals):
+        check.faults.append("the focus never came to the computer's board")
     check.key("space")
     check.said("the computer window", r"^Navi Computer", mark, settle=False)
     check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
@@ -433,8 +455,12 @@ def inside(args):
         game_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = subprocess.Popen([args.game], stdout=log, stderr=log, env=game_env)
         started.append(game)
-        check = Check(speech)
-        play(check, speech)
+        focus = FocusWatch(env, log)
+        check = Check(speech, focus)
+        try:
+            play(check, speech)
+        finally:
+            focus.stop()
         orca.terminate()
         try:
             orca.wait(timeout=10)
