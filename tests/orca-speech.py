@@ -239,6 +239,94 @@ class Check:
 
 
 class FocusWatch:
+    """The windows activated and the focus changes the game announces on the
+    accessibility bus, as they are sent: before Orca has said anything of
+    them."""
+
+    def __init__(self, env, log):
+        address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True, text=True,
+                                 env=env).stdout.strip()
+        self.events = []  # ("activate", window name) and ("focus", None), as they come
+        self.monitor = subprocess.Popen(
+            ["dbus-monitor", "--address", address,
+             "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged',arg0='focused'",
+             "type='signal',interface='org.a11y.atspi.Event.Window',member='Activate'"],
+            stdout=subprocess.PIPE, stderr=log, text=True, env=env)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        member, lines = None, []
+        for line in self.monitor.stdout:
+            line = line.strip()
+            if line.startswith("signal "):
+                member, lines = line.rsplit("member=", 1)[-1], []
+                continue
+            lines.append(line)
+            if member == "StateChanged" and lines == ['string "focused"', "int32 1"]:
+                self.events.append(("focus", None))
+            elif member == "Activate" and line.startswith("variant"):
+                self.events.append(("activate", line.split('"')[1] if '"' in line else ""))
+
+    def mark(self):
+        return len(self.events)
+
+    def wait_for_focus_in(self, window, since, seconds=WAIT):
+        """Until the focus has come into the window activated since the mark."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            events = self.events[since:]
+            activated = [k for k, event in enumerate(events) if event == ("activate", window)]
+            if activated and ("focus", None) in events[activated[0]:]:
+                return True
+            time.sleep(0.005)
+        return False
+
+    def stop(self):
+        self.monitor.terminate()
+        self.monitor.wait()
+
+
+class Check:
+    def __init__(self, speech, focus):
+        self.speech = speech
+        self.focus = focus
+        self.faults = []
+
+    @staticmethod
+    def key(name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def said_once(self, what, pattern, since):
+        found = self.speech.wait_for(pattern, since)
+        if len(found) != 1:
+            self.faults.append(f"{what}: expected once /{pattern}/, heard {found or 'nothing'}")
+        return found[0] if found else None
+
+    def said(self, what, pattern, since, settle=True):
+        found = self.speech.wait_for(pattern, since, settle=settle)
+        if not found:
+            self.faults.append(f"{what}: never heard /{pattern}/")
+        return bool(found)
+
+    def said_exactly(self, what, pattern, since):
+        """What is said from the mark on, all of it, matches."""
+        self.speech.wait_for(pattern, since)
+        heard = " ".join(self.speech.heard[since:])
+        if not re.fullmatch(pattern, heard):
+            self.faults.append(f"{what}: expected only /{pattern}/, heard {heard!r}")
+
+    def not_said(self, what, pattern, since):
+        if any(re.search(pattern, said) for said in self.speech.heard[since:]):
+            self.faults.append(f"{what}: /{pattern}/ was said")
+
+    def key_and_hear(self, name, what, pattern, settle=True):
+        mark = self.speech.mark()
+        self.key(name)
+        return self.said(what, pattern, mark, settle)
+
+
+class FocusWatch:
     """The focus changes the game announces on the accessibility bus, as
     they are sent: told before Orca has said anything of them."""
 
@@ -333,9 +421,9 @@ def first_turn(check, speech):
     # Space the moment the focus is on the computer's board, before Orca has
     # said where it went: the first turn is said once all the same.
     mark = speech.mark()
-    arrivals = check.focus.arrivals
+    since = check.focus.mark()
     check.key("Return")
-    if not check.focus.wait_for_arrival(arrivals):
+    if not check.focus.wait_for_focus_in("Navi Computer", since):
         check.faults.append("the focus never came to the computer's board")
     check.key("space")
     check.said("the computer window", r"^Navi Computer", mark, settle=False)
