@@ -239,46 +239,59 @@ class Check:
 
 
 class FocusWatch:
-    """The windows activated and the focus changes the game announces on the
-    accessibility bus, as they are sent: before Orca has said anything of
-    them."""
+    """The focus changes the game announces on the accessibility bus, as they
+    are sent: before Orca has said anything of them."""
 
     def __init__(self, env, log):
-        address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
-                                  "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True, text=True,
-                                 env=env).stdout.strip()
-        self.events = []  # ("activate", window name) and ("focus", None), as they come
+        self.env = env
+        self.address = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
+                                       "/org/a11y/bus", "org.a11y.Bus.GetAddress"], capture_output=True,
+                                      text=True, env=env).stdout.strip()
+        self.arrivals = []  # (sender, object path) of each control that took the focus
         self.monitor = subprocess.Popen(
-            ["dbus-monitor", "--address", address,
-             "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged',arg0='focused'",
-             "type='signal',interface='org.a11y.atspi.Event.Window',member='Activate'"],
+            ["dbus-monitor", "--address", self.address,
+             "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged',arg0='focused'"],
             stdout=subprocess.PIPE, stderr=log, text=True, env=env)
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
-        member, lines = None, []
+        source, lines = None, []
         for line in self.monitor.stdout:
             line = line.strip()
             if line.startswith("signal "):
-                member, lines = line.rsplit("member=", 1)[-1], []
+                fields = dict(field.split("=", 1) for field in line.replace(";", "").split() if "=" in field)
+                source, lines = (fields.get("sender"), fields.get("path")), []
                 continue
             lines.append(line)
-            if member == "StateChanged" and lines == ['string "focused"', "int32 1"]:
-                self.events.append(("focus", None))
-            elif member == "Activate" and line.startswith("variant"):
-                self.events.append(("activate", line.split('"')[1] if '"' in line else ""))
+            if lines == ['string "focused"', "int32 1"]:
+                self.arrivals.append(source)
 
     def mark(self):
-        return len(self.events)
+        return len(self.arrivals)
+
+    def _property(self, sender, path, name):
+        reply = subprocess.run(["dbus-send", f"--bus={self.address}", "--print-reply=literal",
+                                f"--dest={sender}", path, "org.freedesktop.DBus.Properties.Get",
+                                "string:org.a11y.atspi.Accessible", f"string:{name}"],
+                               capture_output=True, text=True, env=self.env).stdout
+        reply = reply.strip()
+        return reply.split(None, 1)[1].strip() if reply.startswith("variant") and " " in reply else reply
+
+    def window_of(self, sender, path):
+        """The name of the window a control lies in (the cells' parent)."""
+        parent = re.search(r"(/org/a11y/atspi/accessible/\w+)", self._property(sender, path, "Parent"))
+        return self._property(sender, parent.group(1), "Name") if parent else ""
 
     def wait_for_focus_in(self, window, since, seconds=WAIT):
-        """Until the focus has come into the window activated since the mark."""
+        """Until a control of the window has taken the focus since the mark."""
         deadline = time.monotonic() + seconds
+        asked = since
         while time.monotonic() < deadline:
-            events = self.events[since:]
-            activated = [k for k, event in enumerate(events) if event == ("activate", window)]
-            if activated and ("focus", None) in events[activated[0]:]:
-                return True
+            while asked < len(self.arrivals):
+                sender, path = self.arrivals[asked]
+                asked += 1
+                if self.window_of(sender, path) == window:
+                    return True
             time.sleep(0.005)
         return False
 
