@@ -300,6 +300,17 @@ class FocusWatch:
         self.monitor.wait()
 
 
+def wait_for_keyboard(window, seconds=WAIT):
+    """Until the X server gives the window the keyboard."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+        if focus.stdout.strip() == window:
+            return True
+        time.sleep(0.005)
+    return False
+
+
 def start_and_menus(check, speech):
     # F10 says which menu opened, Down its first item; Escape is back on the window.
     mark = speech.mark()
@@ -361,11 +372,14 @@ def first_turn(check, speech):
     check.key_and_hear("Tab", "Tab onto Ok", r"^Ok (pulsante|button)")
     # Space the moment the focus is on the computer's board, before Orca has
     # said where it went: the first turn is said once all the same.
+    # The window system gives the window the keyboard first, then the game
+    # puts its focus there (before that a key would reach a window Qt has not
+    # activated yet).
     mark = speech.mark()
-    since = check.focus.mark()
     check.key("Return")
-    if not check.focus.wait_for_focus_in("Navi Computer", since):
-        check.faults.append("the focus never came to the computer's board")
+    if not wait_for_keyboard("Navi Computer"):
+        check.faults.append("the computer window never got the keyboard")
+    check.focus.wait_for_focus_in("Navi Computer", check.focus.mark(), seconds=1.0)
     check.key("space")
     check.said("the computer window", r"^Navi Computer", mark, settle=False)
     check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
