@@ -323,7 +323,8 @@ def start_and_menus(check, speech):
 
 def refused_drop(check, speech, row):
     """Space where the ship lies on another: the box, which hears its keys."""
-    box = r"Non puoi posizionare la nave sopra un altra nave"
+    # Orca 43 reads the box's text; Orca 48 its title, as an alert.
+    box = r"Non puoi posizionare la nave sopra un altra nave|Collisione con un altra nave"
     mark = speech.mark()
     check.key("space")
     check.said("the refused drop's box", box, mark)
