@@ -191,12 +191,19 @@ TEST_F(RealMessageBox, TakesItsOwnKeysAsKeysNotAsShortcuts) {
         KeysSeen seen;
         bool closed = false;
         ShowAndThen([&](QMessageBox& box) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); },
-                                        PatienceMs));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return QGuiApplication::focusWindow() == box.windowHandle();
+                },
+                PatienceMs));
             seen.in = &box;
             QTest::keyClick(box.windowHandle(), key,
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-            closed = QTest::qWaitFor([&] { return !box.isVisible(); }, PatienceMs);
+            closed = QTest::qWaitFor(
+                [&] {
+                    return !box.isVisible();
+                },
+                PatienceMs);
             if (!closed) {
                 box.done(0);
             }
