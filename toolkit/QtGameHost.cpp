@@ -163,8 +163,9 @@ private:
     static bool IsAnswerKey(const QKeyEvent& key) {
         const auto keys = AnswerKeys();
         return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-               std::any_of(keys.begin(), keys.end(),
-                           [&key](const QKeySequence& answer) { return answer[0].key() == key.key(); });
+               std::any_of(keys.begin(), keys.end(), [&key](const QKeySequence& answer) {
+                   return answer[0].key() == key.key();
+               });
     }
 
     bool InThisBox(const QObject* watched) const {
