@@ -278,37 +278,41 @@ class FocusWatch:
         return reply.split(None, 1)[1].strip() if reply.startswith("variant") and " " in reply else reply
 
     def window_of(self, sender, path):
-        """The name of the window a control lies in (the cells' parent)."""
+        """The window a control lies in (the cells' parent): its path and name."""
         parent = re.search(r"(/org/a11y/atspi/accessible/\w+)", self._property(sender, path, "Parent"))
-        return self._property(sender, parent.group(1), "Name") if parent else ""
+        if not parent:
+            return None, ""
+        return parent.group(1), self._property(sender, parent.group(1), "Name")
 
-    def wait_for_focus_in(self, window, since, seconds=WAIT):
-        """Until a control of the window has taken the focus since the mark."""
+    def active(self, sender, path):
+        """Whether the game itself holds the window active (AT-SPI's state "active")."""
+        reply = subprocess.run(["dbus-send", f"--bus={self.address}", "--print-reply=literal", f"--dest={sender}",
+                                path, "org.a11y.atspi.Accessible.GetState"], capture_output=True, text=True,
+                               env=self.env).stdout
+        words = re.findall(r"uint32 (\d+)", reply)
+        return bool(words) and int(words[0]) & (1 << 1) != 0  # ATSPI_STATE_ACTIVE
+
+    def wait_for_active(self, window, since, seconds=WAIT):
+        """Until a control of the window has taken the focus since the mark
+        and the game holds the window active: a key typed then reaches the
+        focus there."""
         deadline = time.monotonic() + seconds
-        asked = since
+        asked, found = since, None
         while time.monotonic() < deadline:
-            while asked < len(self.arrivals):
+            while found is None and asked < len(self.arrivals):
                 sender, path = self.arrivals[asked]
                 asked += 1
-                if self.window_of(sender, path) == window:
-                    return True
+                parent, name = self.window_of(sender, path)
+                if name == window:
+                    found = sender, parent
+            if found is not None and self.active(*found):
+                return True
             time.sleep(0.005)
         return False
 
     def stop(self):
         self.monitor.terminate()
         self.monitor.wait()
-
-
-def wait_for_keyboard(window, seconds=WAIT):
-    """Until the X server gives the window the keyboard."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
-        if focus.stdout.strip() == window:
-            return True
-        time.sleep(0.005)
-    return False
 
 
 def start_and_menus(check, speech):
@@ -360,27 +364,46 @@ def lay_out_fleet(check, speech):
         check.said_once(f"the drop of the {ship}", rf"^{ship} posizionat[oa]\. {rest}", mark)
 
 
+def move_a_ship(check, speech):
+    """"Modifica Posizione" takes the motor boat off the board, which is said
+    as a drop is; then it goes back on row B."""
+    check.key_and_hear("F10", "F10 for the move", r"^File\b")
+    check.key_and_hear("Right", "the move menu", r"^Modifica Posizione")
+    check.key_and_hear("Down", "the move menu's first item", r"^Sottomarino\b")
+    check.key_and_hear("Down", "the move menu's second item", r"^Motoscafo\b")
+    mark = speech.mark()
+    check.key("Return")
+    check.said_once("the removal of the Motoscafo", r"^Motoscafo tolto\. Da posizionare Motoscafo\.", mark)
+    # The ship taken off is the one chosen now.
+    check.key_and_hear("Tab", "the option of the Motoscafo again", r"^Motoscafo\b.* selezionato .*\d caselle")
+    check.not_said("the option of the Motoscafo again", r"non selezionato", mark)
+    check.key_and_hear("shift+Tab", "back on the board for the Motoscafo", r"^Colonna 1, riga E (pulsante|button)")
+    for row in "DCB":
+        check.key_and_hear("Up", f"up to row {row}", rf"^Colonna 1, riga {row} (pulsante|button)")
+    mark = speech.mark()
+    check.key("space")
+    check.said_once("the Motoscafo placed again", r"^Motoscafo posizionato\. Flotta completa, premi Ok", mark)
+
+
 def review_the_board(check, speech):
     """Orca's flat review reads the line of the board the focus is on, each
     cell with its state."""
     mark = speech.mark()
     check.key("KP_Up")  # keypad 8: the current line
-    check.said("the review of row E", r"Colonna 1, riga E,? PortaAerei.*Colonna 5, riga E,? PortaAerei", mark)
+    check.said("the review of row B", r"Colonna 1, riga B,? Motoscafo.*Colonna 3, riga B,? Motoscafo", mark)
 
 
 def first_turn(check, speech):
     check.key_and_hear("Tab", "Tab after the fleet", r"Posizionamento della nave|Orizzontale")
     check.key_and_hear("Tab", "Tab onto Ok", r"^Ok (pulsante|button)")
-    # Space the moment the focus is on the computer's board, before Orca has
-    # said where it went: the first turn is said once all the same.
-    # The window system gives the window the keyboard first, then the game
-    # puts its focus there (before that a key would reach a window Qt has not
-    # activated yet).
+    # Space the moment the game has the computer window active with its
+    # focus on the board, before Orca has said where the focus went: the
+    # first turn is said once all the same.
     mark = speech.mark()
+    since = check.focus.mark()
     check.key("Return")
-    if not wait_for_keyboard("Navi Computer"):
-        check.faults.append("the computer window never got the keyboard")
-    check.focus.wait_for_focus_in("Navi Computer", check.focus.mark(), seconds=1.0)
+    if not check.focus.wait_for_active("Navi Computer", since):
+        check.faults.append("the computer window never became active with the focus on its board")
     check.key("space")
     check.said("the computer window", r"^Navi Computer", mark, settle=False)
     check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
@@ -399,25 +422,37 @@ def to_the_end(check, speech):
     cells = [(column, row) for column in range(1, 11)
              for row in (range(10) if column % 2 else range(9, -1, -1))][1:]
     column, row = 1, 0
+    shot = speech.mark()
+    ended = False
     for next_column, next_row in cells:
         arrow = "Right" if next_column != column else ("Down" if next_row > row else "Up")
         column, row = next_column, next_row
         name = rf"^Colonna {column}, riga {ROWS[row]} (pulsante|button)"
-        if not check.key_and_hear(arrow, f"the arrow onto {column}{ROWS[row]}", name, settle=False):
-            return
+        # The end's box follows the last turn, once it is said: an arrow
+        # after it is one in the box, which changes nothing there.
         mark = speech.mark()
+        check.key(arrow)
+        if not speech.wait_for(name + "|" + END[1:], mark, settle=False):
+            check.faults.append(f"the arrow onto {column}{ROWS[row]} was not said")
+            return
+        if speech.wait_for(END, shot, seconds=0, settle=False):
+            ended = True
+            break
+        shot = speech.mark()
         check.key("space")
-        found = speech.wait_for(r"^(Mancata|Colpita)\.|" + END[1:], mark, settle=False)
-        if not found:
+        if not speech.wait_for(r"^(Mancata|Colpita)\.|" + END[1:], shot, settle=False):
             check.faults.append(f"the shot at {column}{ROWS[row]} was not said")
             return
-        if speech.wait_for(END, mark, seconds=0.01, settle=False):
-            break
-    else:
+    if not ended and not speech.wait_for(END, shot, settle=False):
         check.faults.append("the game did not end")
         return
     speech.settle()
-    check.said_once("the end's box", END, mark)
+    # The last shot is said, the computer's too when it answered, and then the box.
+    heard = speech.heard[shot:]
+    turns = [k for k, said in enumerate(heard) if re.match(r"(Mancata|Colpita)\.", said)]
+    boxes = [k for k, said in enumerate(heard) if re.match(END[1:], said)]
+    if len(turns) != 1 or len(boxes) != 1 or turns[0] > boxes[0]:
+        check.faults.append(f"the last turn, then the end's box, each once: heard {heard}")
     # Keypad Enter is Orca's: it reads the box again, which stays up.
     mark = speech.mark()
     check.key("KP_Enter")
@@ -432,6 +467,7 @@ def play(check, speech):
         return
     start_and_menus(check, speech)
     lay_out_fleet(check, speech)
+    move_a_ship(check, speech)
     review_the_board(check, speech)
     first_turn(check, speech)
     to_the_end(check, speech)
