@@ -13,13 +13,6 @@
 
 namespace {
 
-// Qt 6.4 is the one measured to start the GTK theme and EGL for nothing;
-// 6.8 starts EGL only to draw with it, and sizes the boxes by the GTK
-// theme's title font.
-bool QtStartsMoreThanUsed() {
-    return QLibraryInfo::version() < QVersionNumber(6, 5);
-}
-
 // GTK's own values where its desktop publishes none.
 constexpr int GtkDoubleClickMs = 400;
 constexpr int GtkCursorBlinkMs = 1200;
@@ -52,8 +45,15 @@ QByteArray DesktopIntegration::LighterTheme(QByteArrayView desktops) {
     return {};
 }
 
+bool DesktopIntegration::ChoosesForQt() {
+    // Qt 6.4 is the one measured to start the GTK theme and EGL for
+    // nothing; 6.8 starts EGL only to draw with it, and its GTK theme is
+    // where the title font the boxes are sized by comes from.
+    return QLibraryInfo::version() < QVersionNumber(6, 5);
+}
+
 DesktopIntegration::DesktopIntegration(const QtArguments& arguments, const QByteArray& platform) {
-    if (!QtStartsMoreThanUsed()) {
+    if (!ChoosesForQt()) {
         return;
     }
     const QByteArray theme = LighterTheme(qgetenv("XDG_CURRENT_DESKTOP"));

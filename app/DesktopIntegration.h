@@ -38,6 +38,10 @@ public:
     // where Qt's own choice costs no more than the game uses.
     [[nodiscard]] static QByteArray LighterTheme(QByteArrayView desktops);
 
+    // Whether the running Qt starts more than the game uses, so that the
+    // game chooses for it: Qt 6.4 does, 6.8 does not.
+    [[nodiscard]] static bool ChoosesForQt();
+
 private:
     bool lighterTheme_ = false;
 };

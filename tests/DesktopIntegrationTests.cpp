@@ -2,6 +2,7 @@
 // desktops whose GTK theme the game does without, the compositor's answer
 // to its registry and the timings of an X11 settings manager, each from the
 // bytes as they come.
+#include "XSettingsProperty.h"
 #include "app/CompositorGlobals.h"
 #include "app/DesktopIntegration.h"
 #include "app/XSettings.h"
@@ -96,54 +97,6 @@ TEST(CompositorGlobals, RefusesAnErrorOrAMalformedMessage) {
         EXPECT_FALSE(compositor::ReadAnswer(bytes).has_value()) << bytes.toHex().toStdString();
     }
 }
-
-// An XSETTINGS property: a header, then each setting with its type, name,
-// serial and value, in the byte order its first byte names.
-class Property {
-public:
-    explicit Property(bool mostSignificantFirst, std::uint32_t count)
-        : msb_(mostSignificantFirst) {
-        bytes_.append(static_cast<char>(msb_ ? 1 : 0));
-        bytes_.append(3, '\0');
-        Number(7, 4); // serial
-        Number(count, 4);
-    }
-    Property& Setting(std::uint8_t type, const QByteArray& name) {
-        bytes_.append(static_cast<char>(type));
-        bytes_.append('\0');
-        Number(static_cast<std::uint32_t>(name.size()), 2);
-        bytes_ += name + QByteArray((4 - name.size() % 4) % 4, '\0');
-        Number(0, 4); // last change
-        return *this;
-    }
-    Property& Integer(const QByteArray& name, std::int32_t value) {
-        Setting(0, name);
-        Number(static_cast<std::uint32_t>(value), 4);
-        return *this;
-    }
-    Property& Text(const QByteArray& name, const QByteArray& text) {
-        Setting(1, name);
-        Number(static_cast<std::uint32_t>(text.size()), 4);
-        bytes_ += text + QByteArray((4 - text.size() % 4) % 4, '\0');
-        return *this;
-    }
-    Property& Colour(const QByteArray& name) {
-        Setting(2, name);
-        bytes_.append(8, '\x7f');
-        return *this;
-    }
-    void Number(std::uint32_t value, int width) {
-        for (int k = 0; k < width; ++k) {
-            const int shift = msb_ ? 8 * (width - 1 - k) : 8 * k;
-            bytes_.append(static_cast<char>((value >> shift) & 0xffU));
-        }
-    }
-    [[nodiscard]] const QByteArray& Bytes() const { return bytes_; }
-
-private:
-    bool msb_;
-    QByteArray bytes_;
-};
 
 TEST(XSettings, FindsTheTimingsAmongOtherSettingsInEitherByteOrder) {
     for (const bool msb : {false, true}) {
