@@ -23,6 +23,14 @@ std::string ShipList(const std::vector<int>& ships) {
     return list;
 }
 
+// ", restano 4 navi."; the winning shot leaves none.
+std::string ShipsLeftWords(int shipsLeft) {
+    if (shipsLeft == 0) {
+        return ", non resta nessuna nave.";
+    }
+    return shipsLeft == 1 ? ", resta 1 nave." : ", restano " + std::to_string(shipsLeft) + " navi.";
+}
+
 } // namespace
 
 std::string VerdictWords(const DropVerdict& verdict) {
@@ -48,9 +56,7 @@ std::string FleetChangeWords(const FleetNews& news) {
 std::string TurnWords(const TurnNews& turn) {
     std::string news = turn.hit ? "Colpita." : "Mancata.";
     if (turn.sunk != 0) {
-        news += ' ' + SunkMarkerName(turn.sunk) +
-                (turn.shipsLeft == 1 ? ", resta 1 nave."
-                                     : ", restano " + std::to_string(turn.shipsLeft) + " navi.");
+        news += ' ' + SunkMarkerName(turn.sunk) + ShipsLeftWords(turn.shipsLeft);
     }
     if (turn.reply == NoCell) {
         return news;

@@ -208,7 +208,8 @@ TEST_F(ScreenReader, TheLastTurnIsToldBeforeTheEndBox) {
         if (win) {
             EXPECT_EQ(box, QStringLiteral("box VITTORIA"));
             EXPECT_TRUE(lastTurn.startsWith(QStringLiteral("Colpita. ")));
-            EXPECT_TRUE(lastTurn.endsWith(QStringLiteral(", restano 0 navi."))) << lastTurn.toStdString();
+            EXPECT_TRUE(lastTurn.endsWith(QStringLiteral(", non resta nessuna nave.")))
+                << lastTurn.toStdString();
         } else {
             EXPECT_EQ(box, QStringLiteral("box Tutta la tua flotta è stata distrutta"));
             EXPECT_TRUE(lastTurn.contains(QStringLiteral(" Il computer spara su Colonna ")));

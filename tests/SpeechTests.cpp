@@ -58,7 +58,7 @@ TEST(Speech, ATurnSaysTheShotASinkingAndTheReply) {
          "tua Fregata."},
         {{4, 5, true, 5, 1, 100, 0, 0},
          "Colpita. PortaAerei affondata, resta 1 nave. Il computer spara su Colonna 10, riga L e manca."},
-        {{5, 5, true, 3, 0, NoCell, 0, 0}, "Colpita. CacciaTorpediniere affondato, restano 0 navi."},
+        {{5, 5, true, 3, 0, NoCell, 0, 0}, "Colpita. CacciaTorpediniere affondato, non resta nessuna nave."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(speech::TurnWords(c.turn), c.said);
