@@ -21,7 +21,7 @@ QString FontSettings() {
 
 } // namespace
 
-std::optional<QString> Problem() {
+std::optional<QString> Problem(const QFont& captions) {
     const QList<QScreen*> screens = QGuiApplication::screens();
     const auto shallow = std::find_if(screens.cbegin(), screens.cend(), [](const QScreen* screen) {
         return screen->depth() < LeastDepth;
@@ -34,7 +34,7 @@ std::optional<QString> Problem() {
     }
     // With no font, Qt still lists fontconfig's aliases (Sans Serif ...),
     // and finds no letter in them.
-    if (!QFontMetrics(QGuiApplication::font()).inFont(QLatin1Char('A'))) {
+    if (!QFontMetrics(captions).inFont(QLatin1Char('A'))) {
         return failure::Line(
             QStringLiteral("Qt finds no font to write the captions with%1: install one, such "
                            "as the Debian package fonts-liberation")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@ namespace paintcheck {
 // The fewest bits of colour Qt's windows are painted in.
 constexpr int LeastDepth = 16;
 
-[[nodiscard]] std::optional<QString> Problem();
+// `captions` is the font the game writes its captions in: the one a first
+// paint loads anyway, so that the check loads no font of its own.
+[[nodiscard]] std::optional<QString> Problem(const QFont& captions);
 
 } // namespace paintcheck

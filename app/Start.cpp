@@ -38,7 +38,8 @@ int Fail(const QString& line, int status) {
 
 } // namespace
 
-std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& application) {
+std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& application,
+                           QFont (*captionFont)()) {
     // What can be told before Qt starts its platform is told with no window
     // system involved: the command line, then whether any platform Qt would
     // try can start.
@@ -64,7 +65,7 @@ std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& 
     application.emplace(argc, argv);
     std::optional<QString> problem = screencheck::Problem(platformChoice.FirstName());
     if (!problem) {
-        problem = paintcheck::Problem();
+        problem = paintcheck::Problem(captionFont());
     }
     if (problem) {
         starting->Discard();

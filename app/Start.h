@@ -9,4 +9,6 @@
 // error: returns the exit status then (0 after the help or the version, 1
 // when the game cannot start, 2 for a mistake on the command line), and
 // nothing once `application` is made and the windows can be shown.
-std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& application);
+// `captionFont` makes the font the captions are written in, once Qt runs.
+std::optional<int> StartQt(int& argc, char** argv, std::optional<QApplication>& application,
+                           QFont (*captionFont)());

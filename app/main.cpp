@@ -21,7 +21,9 @@ int main(int argc, char* argv[]) {
 
     look::PreferGameStyle();
     std::optional<QApplication> application;
-    if (const std::optional<int> status = StartQt(argc, argv, application)) {
+    if (const std::optional<int> status = StartQt(argc, argv, application, [] {
+            return look::DialogFont();
+        })) {
         return *status;
     }
 
