@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -286,6 +287,13 @@ public:
         bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("evoduru-test-listener"));
         bus.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
                     QStringLiteral("PropertyChange"), this, SLOT(Heard(QDBusMessage)));
+        // As a screen reader does: Qt's bridge sends its own changes only
+        // for the events a reader has registered for.
+        QDBusMessage listen = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        listen << QStringLiteral("object:property-change:accessible-description");
+        bus.call(listen);
     }
     ~BusListener() override { QDBusConnection::disconnectFromBus(QStringLiteral("evoduru-test-listener")); }
     BusListener(const BusListener&) = delete;
@@ -297,7 +305,10 @@ public:
 private slots:
     void Heard(const QDBusMessage& message) {
         const QList<QVariant> arguments = message.arguments();
-        if (arguments.size() < 4 || arguments.at(0).toString() != QStringLiteral("accessible-description")) {
+        // The application's own (the game asks Qt's bridge once how it sends
+        // a change) is no control's.
+        if (arguments.size() < 4 || arguments.at(0).toString() != QStringLiteral("accessible-description") ||
+            message.path().endsWith(QStringLiteral("/root"))) {
             return;
         }
         const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(3)).variant();
@@ -358,6 +369,13 @@ TEST_F(OnTheAccessibilityBus, DropsAndTurnsReachTheBusWithTheirText) {
     EXPECT_EQ(
         std::count(listener.descriptions.begin(), listener.descriptions.end(), QStringLiteral("(no text)")),
         0);
+    // Which of the two sent them: Qt's own bridge where it sends the text.
+    RecordProperty("bridge_sends_description_text",
+                   screenreader::BridgeSendsDescriptionText() ? "yes" : "no");
+    std::cout << "Qt's bridge sends a description change's text: "
+              << (screenreader::BridgeSendsDescriptionText() ? "yes, its changes are Qt's own"
+                                                             : "no, the game's")
+              << '\n';
 }
 
 // The turn is told once, when it is over, to the reader that follows the

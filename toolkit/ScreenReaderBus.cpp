@@ -6,6 +6,8 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QGuiApplication>
+#include <QObject>
 #include <utility>
 
 namespace screenreader {
@@ -42,6 +44,62 @@ bool& ReadsWithFocus() {
     static bool reads = false;
     return reads;
 }
+
+// Whether the bridge of the Qt the game runs on sends a description change
+// with its text (Qt 6.4's sends a reference to the control instead): asked
+// with a change of Qt's own for the application, whose description no reader
+// speaks, caught as it comes back on the bus. The bridge sends it only once a
+// reader listens for such changes, so it is asked again with each change
+// until it answers; until then the game sends its changes itself.
+class BridgeText final : public QObject {
+    Q_OBJECT
+public:
+    enum class Answer { NotAsked, Asked, WithText, WithoutText };
+
+    static BridgeText& Probe() {
+        static BridgeText probe;
+        return probe;
+    }
+    [[nodiscard]] Answer Known() const { return answer_; }
+
+    void Ask(const QDBusConnection& bus) {
+        if (answer_ == Answer::NotAsked) {
+            answer_ = Answer::Asked;
+            bus_ = bus;
+            Hear(true);
+        }
+        QAccessibleEvent event(QAccessible::queryAccessibleInterface(qApp), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private slots:
+    void Heard(const QDBusMessage& message) {
+        const QList<QVariant> arguments = message.arguments();
+        if (answer_ != Answer::Asked || arguments.size() < 4 ||
+            arguments.at(0).toString() != QStringLiteral("accessible-description")) {
+            return;
+        }
+        const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(3)).variant();
+        answer_ = value.typeId() == QMetaType::QString ? Answer::WithText : Answer::WithoutText;
+        Hear(false);
+    }
+
+private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
+    void Hear(bool on) {
+        const QString service = bus_.baseService();
+        const QString path = QLatin1String(ApplicationPath);
+        const QString interface = QStringLiteral("org.a11y.atspi.Event.Object");
+        const QString name = QStringLiteral("PropertyChange");
+        if (on) {
+            bus_.connect(service, path, interface, name, this, SLOT(Heard(QDBusMessage)));
+        } else {
+            bus_.disconnect(service, path, interface, name, this, SLOT(Heard(QDBusMessage)));
+        }
+    }
+
+    Answer answer_ = Answer::NotAsked;
+    QDBusConnection bus_{QString()};
+};
 
 } // namespace
 
@@ -81,9 +139,24 @@ void DescriptionChanged(QObject& control) {
         QAccessible::updateAccessibility(&event);
         return;
     }
+    BridgeText& probe = BridgeText::Probe();
+    if (probe.Known() == BridgeText::Answer::WithText) {
+        QAccessibleEvent event(&control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    if (probe.Known() == BridgeText::Answer::NotAsked || probe.Known() == BridgeText::Answer::Asked) {
+        probe.Ask(bus);
+    }
     const QString path = QLatin1String(ObjectPathPrefix) + QString::number(QAccessible::uniqueId(accessible));
     bus.send(PropertyChange(bus, path, QStringLiteral("accessible-description"),
                             accessible->text(QAccessible::Description)));
 }
 
+bool BridgeSendsDescriptionText() {
+    return BridgeText::Probe().Known() == BridgeText::Answer::WithText;
+}
+
 } // namespace screenreader
+
+#include "ScreenReaderBus.moc"

@@ -8,7 +8,8 @@ class QObject;
 // through the AT-SPI bus. Qt 6.4's bridge sends a description change with a
 // reference to the control where the new text belongs, and a screen reader
 // that speaks the text of such a change (Orca) then says nothing and forgets
-// the text it had; so the game sends the change itself, with the text.
+// the text it had; so the game sends the change itself, with the text,
+// wherever the running Qt's bridge is not found to send it (newer Qt does).
 //
 // A screen reader speaks the change only on the control it follows (the
 // focus); everywhere else the change just keeps what it knows of the control
@@ -18,6 +19,9 @@ namespace screenreader {
 // The control's description, as its accessible interface gives it now, has
 // changed. Nothing is sent, nor worked out, while no screen reader listens.
 void DescriptionChanged(QObject& control);
+// Whether Qt's own bridge has been found to send the text with a description
+// change, so that the change is Qt's own (see DescriptionChanged).
+[[nodiscard]] bool BridgeSendsDescriptionText();
 
 // Whether a screen reader listens, or a test's listener in its place.
 bool Listening();
