@@ -328,8 +328,13 @@ private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
 class OnTheAccessibilityBus : public ScreenReader {};
 
 TEST_F(OnTheAccessibilityBus, DropsAndTurnsReachTheBusWithTheirText) {
-    ASSERT_TRUE(QAccessible::isActive())
-        << "the accessibility bus is up, but Qt's accessibility is not active";
+    if (!QAccessible::isActive()) {
+        // CTest runs it only there (tests/with-accessibility-bus), where it
+        // must not be skipped; a run of the whole program by hand skips it.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("EVODURU_EXPECT_ACCESSIBILITY"))
+            << "the accessibility bus is up, but Qt's accessibility is not active";
+        GTEST_SKIP() << "no assistive technology on this platform";
+    }
     BusListener listener;
     const auto heard = [&listener](const QString& text) {
         static_cast<void>(QTest::qWaitFor(
