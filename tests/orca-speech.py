@@ -315,6 +315,17 @@ class FocusWatch:
         self.monitor.wait()
 
 
+def wait_for_keyboard(window, seconds=WAIT):
+    """Until the X server gives the window the keyboard."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+        if focus.stdout.strip() == window:
+            return True
+        time.sleep(0.005)
+    return False
+
+
 def start_and_menus(check, speech):
     # F10 says which menu opened, Down its first item; Escape is back on the window.
     mark = speech.mark()
@@ -396,14 +407,15 @@ def review_the_board(check, speech):
 def first_turn(check, speech):
     check.key_and_hear("Tab", "Tab after the fleet", r"Posizionamento della nave|Orizzontale")
     check.key_and_hear("Tab", "Tab onto Ok", r"^Ok (pulsante|button)")
-    # Space the moment the game has the computer window active with its
-    # focus on the board, before Orca has said where the focus went: the
-    # first turn is said once all the same.
+    # Space as soon as the window system has given the computer window the
+    # keyboard and the game has put its focus there (Qt 6.8 announces the
+    # focus on the board before it activates the window, and the window
+    # system's activation comes after): the first turn is said once.
     mark = speech.mark()
-    since = check.focus.mark()
     check.key("Return")
-    if not check.focus.wait_for_active("Navi Computer", since):
-        check.faults.append("the computer window never became active with the focus on its board")
+    if not wait_for_keyboard("Navi Computer"):
+        check.faults.append("the computer window never got the keyboard")
+    check.focus.wait_for_active("Navi Computer", check.focus.mark(), seconds=1.0)
     check.key("space")
     check.said("the computer window", r"^Navi Computer", mark, settle=False)
     check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
@@ -430,14 +442,21 @@ def to_the_end(check, speech):
         name = rf"^Colonna {column}, riga {ROWS[row]} (pulsante|button)"
         # The end's box follows the last turn, once it is said: an arrow
         # after it is one in the box, which changes nothing there.
-        mark = speech.mark()
-        check.key(arrow)
-        if not speech.wait_for(name + "|" + END[1:], mark, settle=False):
-            check.faults.append(f"the arrow onto {column}{ROWS[row]} was not said")
-            return
         if speech.wait_for(END, shot, seconds=0, settle=False):
             ended = True
             break
+        mark = speech.mark()
+        check.key(arrow)
+        deadline = time.monotonic() + WAIT
+        while not speech.wait_for(name, mark, seconds=0.05, settle=False):
+            if speech.wait_for(END, shot, seconds=0, settle=False) or time.monotonic() > deadline:
+                break
+        if speech.wait_for(END, shot, seconds=0, settle=False):
+            ended = True
+            break
+        if not speech.wait_for(name, mark, seconds=0, settle=False):
+            check.faults.append(f"the arrow onto {column}{ROWS[row]} was not said")
+            return
         shot = speech.mark()
         check.key("space")
         if not speech.wait_for(r"^(Mancata|Colpita)\.|" + END[1:], shot, settle=False):
