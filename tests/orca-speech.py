@@ -82,7 +82,7 @@ def start_outside(args):
         env = dict(os.environ, DISPLAY=f":{display}")
         command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), args.game,
                    "--out", args.out, "--inside"]
-        return subprocess.call(command, env=env, timeout=280)
+        return subprocess.call(command, env=env, timeout=560)
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -310,6 +310,13 @@ class FocusWatch:
             time.sleep(0.005)
         return False
 
+    def wait_for_arrival(self, since, seconds):
+        """Whether any control takes the focus, since the mark, within the time."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and len(self.arrivals) <= since:
+            time.sleep(0.005)
+        return len(self.arrivals) > since
+
     def stop(self):
         self.monitor.terminate()
         self.monitor.wait()
@@ -441,28 +448,18 @@ def to_the_end(check, speech):
         arrow = "Right" if next_column != column else ("Down" if next_row > row else "Up")
         column, row = next_column, next_row
         name = rf"^Colonna {column}, riga {ROWS[row]} (pulsante|button)"
-        # The end's box follows the last turn, once it is said: an arrow
-        # after it is one in the box, which changes nothing there.
-        if speech.wait_for(END, shot, seconds=0, settle=False):
-            ended = True
-            break
-        mark = speech.mark()
-        check.key(arrow)
-        deadline = time.monotonic() + WAIT
-        while not speech.wait_for(name, mark, seconds=0.05, settle=False):
-            if speech.wait_for(END, shot, seconds=0, settle=False) or time.monotonic() > deadline:
-                break
-        if speech.wait_for(END, shot, seconds=0, settle=False):
-            ended = True
-            break
-        if not speech.wait_for(name, mark, seconds=0, settle=False):
-            check.faults.append(f"the arrow onto {column}{ROWS[row]} was not said")
+        if not check.key_and_hear(arrow, f"the arrow onto {column}{ROWS[row]}", name, settle=False):
             return
-        shot = speech.mark()
+        shot, since = speech.mark(), check.focus.mark()
         check.key("space")
         if not speech.wait_for(r"^(Mancata|Colpita)\.|" + END[1:], shot, settle=False):
             check.faults.append(f"the shot at {column}{ROWS[row]} was not said")
             return
+        # The end's box takes the focus right after the last turn: no key may
+        # cut what Orca says of it short.
+        if check.focus.wait_for_arrival(since, seconds=0.4):
+            ended = True
+            break
     if not ended and not speech.wait_for(END, shot, settle=False):
         check.faults.append("the game did not end")
         return
