@@ -459,6 +459,34 @@ TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
     screenreader::Listen({});
 }
 
+// A key can reach the computer window's focus cell before the window system
+// has activated that window (a quick Space right after "Ok"): the turn is
+// kept for the reader, which reads it with the cell once the window is.
+TEST_F(ScreenReader, ATurnBeforeTheWindowIsActiveIsReadWithTheCell) {
+    screenreader::Listen([](QObject& /*control*/) {});
+    OpenNewGame();
+    StartWithButton();
+    PlaceStandardFleet();
+    StartBattle();
+    Form2& computer = TheForm2();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    const int water = CellsWith(Shared().ComputerGrid, false).front();
+    IndexedLabel* shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
+    computer.Board().FocusCell(water);
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+    ASSERT_EQ(computer.focusWidget(), shot);
+    random.script = {0.0F}; // the computer's search hits cell 1
+    QTest::keyClick(shot, Qt::Key_Space);
+    computer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
+    ASSERT_TRUE(shot->hasFocus());
+    EXPECT_EQ(
+        DescriptionOf(*shot),
+        QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino."));
+    screenreader::Listen({});
+}
+
 } // namespace
 
 #include "AccessibilityTests.moc"

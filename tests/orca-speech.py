@@ -32,7 +32,6 @@
 # and the locales data (for Orca's Italian) when installed.
 
 import argparse
-import functools
 import os
 import re
 import shutil
@@ -205,7 +204,9 @@ class Check:
         self.speech = speech
         self.focus = focus
         self.faults = []
-        self.known = []
+        # (what, pattern, echo): said by Orca but cut short by its echo of the
+        # key, before it reached the synthesiser; checked in Orca's log.
+        self.cut_by_echo = []
 
     @staticmethod
     def key(name):
@@ -427,7 +428,11 @@ def first_turn(check, speech):
         check.faults.append("the computer window never got the keyboard")
     check.focus.wait_for_active("Navi Computer", check.focus.mark(), seconds=1.0)
     check.key("space")
-    check.said("the computer window", r"^Navi Computer", mark, settle=False)
+    if not speech.wait_for(r"^Navi Computer", mark, settle=False):
+        # Orca 48 may handle the key only once the game has opened the window
+        # for it: it says the window, then cuts that short with the key's own
+        # echo. Known once Orca has ended and its log is read.
+        check.cut_by_echo.append(("the computer window", r"^Navi Computer", "invio"))
     check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
                     r"e (manca|colpisce|affonda) ?", mark)
     mark = speech.mark()
@@ -471,14 +476,7 @@ def to_the_end(check, speech):
     turns = [k for k, said in enumerate(heard) if re.match(r"(Mancata|Colpita)\.", said)]
     boxes = [k for k, said in enumerate(heard) if re.match(END[1:], said)]
     if len(turns) != 1 or len(boxes) != 1 or turns[0] > boxes[0]:
-        fault = f"the last turn, then the end's box, each once: heard {heard}"
-        # Orca 48 handles the box's window event before the turn's change,
-        # which it then drops as not from the focus: not mended yet, so told
-        # on every run rather than failed, until a reader of that kind hears it.
-        if orca_major() >= 48:
-            check.known.append(fault)
-        else:
-            check.faults.append(fault)
+        check.faults.append(f"the last turn, then the end's box, each once: heard {heard}")
     # Keypad Enter is Orca's: it reads the box again, which stays up.
     mark = speech.mark()
     check.key("KP_Enter")
@@ -487,15 +485,11 @@ def to_the_end(check, speech):
     check.key_and_hear("Return", "Return in the end's box", r"^Fine (pulsante|button)")
 
 
-@functools.cache
-def orca_major():
-    """The major version of the Orca installed, 0 where it does not say."""
-    try:
-        version = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=30).stdout
-    except (OSError, subprocess.TimeoutExpired):
-        return 0
-    found = re.search(r"(\d+)\.", version)
-    return int(found.group(1)) if found else 0
+def cut_by_echo(said, pattern, echo):
+    """Whether Orca said something that matches, and then the echo of a key
+    straight after it."""
+    return any(re.search(pattern, utterance) and said[k + 1:k + 2] == [echo]
+               for k, utterance in enumerate(said))
 
 
 def play(check, speech):
@@ -589,8 +583,11 @@ def inside(args):
             check.faults.append(f"Orca met {trouble} changes it could not speak")
         with open(os.path.join(out, "heard.txt"), "w") as heard:
             heard.write("\n".join(speech.heard) + "\n")
-        if check.known:
-            print(f"KNOWN FAULT with Orca {orca_major()}:", *check.known, sep="\n  ", flush=True)
+        for what, pattern, echo in check.cut_by_echo:
+            if cut_by_echo(said, pattern, echo):
+                print(f"{what}: Orca cut /{pattern}/ short with its echo of the key ({echo!r})", flush=True)
+            else:
+                check.faults.append(f"{what}: never heard /{pattern}/")
         if check.faults:
             print("What reached the synthesiser:", *speech.heard, sep="\n  ", flush=True)
             print("What Orca said:", *said, sep="\n  ", flush=True)

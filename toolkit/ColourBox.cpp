@@ -158,7 +158,7 @@ QString ColourBox::Reviewed() const {
 }
 
 void ColourBox::ReaderAsks(QAccessible::Text kind) const {
-    if (kind == QAccessible::Description && hasFocus() && !arriving_ && !sending_) {
+    if (kind == QAccessible::Description && Followed() && !arriving_ && !sending_) {
         descriptionRead_ = true;
         screenreader::DescriptionReadWithFocus();
     }
@@ -213,8 +213,12 @@ void ColourBox::TellDescriptionLater() {
     });
 }
 
+bool ColourBox::Followed() const {
+    return hasFocus() || (window()->focusWidget() == this && !window()->isActiveWindow());
+}
+
 void ColourBox::Tell(const QString& news) {
-    if (!hasFocus() || news.isEmpty()) {
+    if (!Followed() || news.isEmpty()) {
         return;
     }
     news_ = news;

@@ -86,7 +86,9 @@ public:
     // the focus has nobody to tell: nothing changes. News that comes before
     // the reader has presented the focus's arrival here (a quick key after
     // the focus came) is read with that arrival, and sent on its own only to
-    // a reader not known to read descriptions then.
+    // a reader not known to read descriptions then. The box that its window
+    // gives the focus to as soon as the window system activates it counts as
+    // having the focus: a key can reach it before that.
     void Tell(const QString& news);
 
 protected:
@@ -100,6 +102,7 @@ private:
     void TellDescription();
     void TellDescriptionLater();
     void SendDescription();
+    [[nodiscard]] bool Followed() const;
 
     Colour back_ = ButtonFaceColour;
     Border border_;

@@ -2,6 +2,7 @@
 
 #include "toolkit/GameLook.h"
 #include "toolkit/ScreenPlace.h"
+#include "toolkit/ScreenReaderBus.h"
 #include "toolkit/Text.h"
 #include "toolkit/WindowFamily.h"
 
@@ -261,6 +262,9 @@ void QtGameHost::ShowMessage(std::string_view prompt, std::string_view title) {
     // window manager activates in between.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const QPointer<QWidget> opener = Opener();
+    // What was just said (the last turn before the box that ends the game)
+    // is not to be put aside for the box.
+    screenreader::CatchUp();
     {
         GameMessageBox box(Text(prompt), Text(title), opener);
         box.exec();

@@ -6,8 +6,10 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QObject>
+#include <QTimer>
 #include <utility>
 
 namespace screenreader {
@@ -19,6 +21,10 @@ namespace {
 constexpr auto BridgeConnection = "a11y";
 constexpr auto ObjectPathPrefix = "/org/a11y/atspi/accessible/";
 constexpr auto ApplicationPath = "/org/a11y/atspi/accessible/root";
+
+// Long enough for a reader still busy with the key that led here (its echo)
+// to get to the news behind it, short enough to go unnoticed.
+constexpr int CatchUpMilliseconds = 300;
 
 // An AT-SPI object event: kind, two numbers, the value, and the application
 // that sends it.
@@ -105,6 +111,15 @@ private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
 
 bool Listening() {
     return TestListener() || QAccessible::isActive();
+}
+
+void CatchUp() {
+    if (!Listening()) {
+        return;
+    }
+    QEventLoop pause;
+    QTimer::singleShot(CatchUpMilliseconds, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void DescriptionReadWithFocus() {

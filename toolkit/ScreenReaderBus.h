@@ -25,6 +25,14 @@ void DescriptionChanged(QObject& control);
 
 // Whether a screen reader listens, or a test's listener in its place.
 bool Listening();
+// A window is about to take the focus: a screen reader that listens is first
+// given a moment to take in what the game has just told it, the key that led
+// here included. A reader that handles a window's activation before the
+// changes sent ahead of it (Orca 48 does) would otherwise put the news of the
+// control the focus leaves aside, as no longer from the focus. The player's
+// keys and clicks of that moment wait for the new window; timers and the
+// reader's own calls go on. Nothing waits while nobody listens.
+void CatchUp();
 // The screen reader has read the description of the control with the focus.
 // A reader that does so as it presents the focus (Orca, unless told to leave
 // descriptions out) is then known to read what a control says when it gets
