@@ -459,6 +459,35 @@ TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
     screenreader::Listen({});
 }
 
+// Back on the board by the keys after choosing a ship, the preview is made
+// again for the cell, which goes through other states on the way (the ship
+// leaving the board on its way to lying on another): a reader is told the
+// cell once, as it ends up.
+TEST_F(ScreenReader, ACellArrivedAtIsToldAsThePreviewEnds) {
+    std::vector<QString> told;
+    QWidget* cell = nullptr;
+    screenreader::Listen([&](QObject& control) {
+        if (&control == cell) {
+            told.push_back(DescriptionOf(*cell));
+        }
+    });
+    OpenNewGame();
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+    StartWithButton();
+    ASSERT_TRUE(Place(0, 1, true)); // the Sottomarino on column 1 and 2 of row A
+    Select(1, true);                // the Motoscafo, across
+    cell = &form1->PlayerCell(1);
+    form1->setAttribute(Qt::WA_KeyboardFocusChange); // back on the board by the keys
+    form1->Board().FocusCell(1);
+    ASSERT_TRUE(cell->hasFocus());
+    const QString ends = DescriptionOf(*cell);
+    EXPECT_EQ(ends.toStdString(), "Sottomarino, Motoscafo in orizzontale, sopra un'altra nave");
+    EXPECT_EQ(QStringList(told.begin(), told.end()).join(QStringLiteral(" / ")).toStdString(),
+              ends.toStdString());
+    screenreader::Listen({});
+}
+
 // A key can reach the computer window's focus cell before the window system
 // has activated that window (a quick Space right after "Ok"): the turn is
 // kept for the reader, which reads it with the cell once the window is.

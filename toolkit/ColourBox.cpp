@@ -170,8 +170,10 @@ void ColourBox::SpeechChanged() {
     }
     if (arriving_) {
         // The focus is arriving and Qt tells it once this is over: the
-        // reader then reads the description as it is now.
-        TellDescription();
+        // reader then reads the description as it is then. What the box says
+        // may go through other states before (the rules at work on the way
+        // in), which are no news: it is told once, as it ends up.
+        changedOnArrival_ = true;
     } else if (hasFocus()) {
         // The screen reader follows this box and would say the change:
         // what is news here is told, the rest waits until the focus leaves.
@@ -239,9 +241,13 @@ bool ColourBox::event(QEvent* event) {
         return QWidget::event(event);
     }
     arriving_ = true;
+    changedOnArrival_ = false;
     descriptionRead_ = false;
     const bool handled = QWidget::event(event);
     arriving_ = false;
+    if (changedOnArrival_) {
+        TellDescription();
+    }
     return handled;
 }
 

@@ -117,6 +117,7 @@ private:
     QString toldDescription_; // the last one a listening screen reader heard of
     QString news_;
     bool arriving_ = false;                // inside the focus-in, before Qt tells the focus
+    bool changedOnArrival_ = false;        // what the box says changed in the focus-in
     bool heldBack_ = false;                // a change waits for the focus to leave
     bool later_ = false;                   // a change is to be told once the event under way is over
     bool sending_ = false;                 // the change is being sent: the text read is the game's own
