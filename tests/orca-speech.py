@@ -110,6 +110,10 @@ def speech_dispatcher_config(out):
         for dictionary in ("gender-neutral", "font-variants", "symbols", "emojis", "orca", "orca-chars"):
             conf.write(f'SymbolsPreprocFile "{dictionary}.dic"\n')
     spoken = os.path.join(out, "spoken.txt")
+    # A run in the same folder before this one heard nothing of this one.
+    for earlier in (spoken, os.path.join(out, "orca-debug.txt")):
+        if os.path.exists(earlier):
+            os.remove(earlier)
     with open(os.path.join(config, "modules", "file.conf"), "w") as conf:
         conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {spoken}"\n'
                    'GenericLanguage "it" "it" "utf-8"\nGenericLanguage "en" "en" "utf-8"\n'
