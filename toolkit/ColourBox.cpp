@@ -241,11 +241,10 @@ bool ColourBox::event(QEvent* event) {
         return QWidget::event(event);
     }
     arriving_ = true;
-    changedOnArrival_ = false;
     descriptionRead_ = false;
     const bool handled = QWidget::event(event);
     arriving_ = false;
-    if (changedOnArrival_) {
+    if (std::exchange(changedOnArrival_, false)) {
         TellDescription();
     }
     return handled;
