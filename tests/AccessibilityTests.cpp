@@ -29,6 +29,23 @@ protected:
         form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     }
+    void TearDown() override {
+        screenreader::Listen({}); // also after an assertion that ended the test early
+        GameFixture::TearDown();
+    }
+    // In place of a screen reader: the descriptions told of one control (the
+    // one `of` points to at the time), in the order they were told.
+    struct Told {
+        QWidget* of = nullptr;
+        std::vector<QString> descriptions;
+    };
+    static void Hear(Told& told) {
+        screenreader::Listen([&told](QObject& control) {
+            if (&control == told.of) {
+                told.descriptions.push_back(DescriptionOf(*told.of));
+            }
+        });
+    }
     static QAccessibleInterface& Interface(QWidget& widget) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
         EXPECT_NE(found, nullptr);
@@ -225,19 +242,14 @@ TEST_F(ScreenReader, TheLastTurnIsToldBeforeTheEndBox) {
 // Taking a ship off the board with "Modifica Posizione", by the keys, is
 // heard on the cell the menu gives the focus back to, as a drop is.
 TEST_F(ScreenReader, TheRemovalIsToldWhereTheFocusComesBack) {
-    std::vector<QString> heard;
-    QWidget* cell = nullptr;
-    screenreader::Listen([&](QObject& control) {
-        if (&control == cell) {
-            heard.push_back(DescriptionOf(*cell));
-        }
-    });
+    Told heard;
+    Hear(heard);
     OpenNewGame();
     form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     StartWithButton();
     PlaceStandardFleet(); // the Motoscafo across from 3
-    cell = &form1->PlayerCell(13);
+    QWidget* cell = heard.of = &form1->PlayerCell(13);
     form1->Board().FocusCell(13);
     ASSERT_TRUE(cell->hasFocus());
     // Keys through the window system, as a player's reach the menus.
@@ -255,9 +267,8 @@ TEST_F(ScreenReader, TheRemovalIsToldWhereTheFocusComesBack) {
     EXPECT_FALSE(form1->Rules().PlacedShip(1).placed);
     EXPECT_TRUE(cell->hasFocus());
     const std::vector<QString> once = {QStringLiteral("Motoscafo tolto. Da posizionare Motoscafo.")};
-    EXPECT_EQ(heard, once);
+    EXPECT_EQ(heard.descriptions, once);
     EXPECT_EQ(DescriptionOf(*cell), once.front()) << "until the focus leaves the cell";
-    screenreader::Listen({});
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
@@ -387,13 +398,8 @@ TEST_F(OnTheAccessibilityBus, DropsAndTurnsReachTheBusWithTheirText) {
 // focus: a refused shot on the same cell tells it nothing again. Offscreen,
 // a listener of the game's own hears in place of a screen reader.
 TEST_F(ScreenReader, TheTurnIsToldOnce) {
-    std::vector<QString> told; // the cell's descriptions as they were told
-    IndexedLabel* shot = nullptr;
-    screenreader::Listen([&](QObject& control) {
-        if (&control == shot) {
-            told.push_back(Interface(*shot).text(QAccessible::Description));
-        }
-    });
+    Told told;
+    Hear(told);
     OpenNewGame(); // built while someone listens, as under a screen reader
     StartWithButton();
     PlaceStandardFleet();
@@ -401,19 +407,19 @@ TEST_F(ScreenReader, TheTurnIsToldOnce) {
     Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     const int water = CellsWith(Shared().ComputerGrid, false).front();
-    shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
+    IndexedLabel* shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
+    told.of = shot;
     random.script = {0.0F}; // the computer's search hits cell 1
     computer.Board().FocusCell(water);
     QTest::keyClick(shot, Qt::Key_Space);
     QCoreApplication::processEvents();
     const std::vector<QString> once = {
         QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")};
-    EXPECT_EQ(told, once);
+    EXPECT_EQ(told.descriptions, once);
     QTest::keyClick(shot, Qt::Key_Space); // a cell fired at before: refused
     QCoreApplication::processEvents();
     EXPECT_EQ(LastPrompt(), QStringLiteral("Scegli un altra casella"));
-    EXPECT_EQ(told, once) << "the refused shot told the last turn again";
-    screenreader::Listen({});
+    EXPECT_EQ(told.descriptions, once) << "the refused shot told the last turn again";
 }
 
 // A key quicker than the screen reader: the focus has come to the cell, and
@@ -422,13 +428,8 @@ TEST_F(ScreenReader, TheTurnIsToldOnce) {
 // cell when it does; a change told as well would be heard a second time. A
 // reader that has read the cell before the key hears the change.
 TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
-    std::vector<QString> told;
-    IndexedLabel* shot = nullptr;
-    screenreader::Listen([&](QObject& control) {
-        if (&control == shot) {
-            told.push_back(Interface(*shot).text(QAccessible::Description));
-        }
-    });
+    Told told;
+    Hear(told);
     OpenNewGame();
     StartWithButton();
     PlaceStandardFleet();
@@ -436,9 +437,10 @@ TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
     Form2& computer = TheForm2();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     const std::vector<int> water = CellsWith(Shared().ComputerGrid, false);
+    IndexedLabel* shot = nullptr;
     const auto fire = [&](int cell, bool readFirst) {
-        told.clear();
-        shot = computer.Board().LBLCella.at(static_cast<std::size_t>(cell));
+        told.descriptions.clear();
+        told.of = shot = computer.Board().LBLCella.at(static_cast<std::size_t>(cell));
         computer.Board().FocusCell(cell);
         if (readFirst) {
             static_cast<void>(DescriptionOf(*shot));
@@ -448,15 +450,15 @@ TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
     };
     random.script = {0.0F}; // the computer's search hits cell 1
     fire(water.at(0), true);
-    EXPECT_EQ(told, std::vector<QString>{QStringLiteral(
-                        "Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")});
+    EXPECT_EQ(told.descriptions,
+              std::vector<QString>{QStringLiteral(
+                  "Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")});
     random.script = {0.0F}; // its probe goes right, to 11
     fire(water.at(1), false);
-    EXPECT_TRUE(told.empty()) << "told before the reader presented the cell";
+    EXPECT_TRUE(told.descriptions.empty()) << "told before the reader presented the cell";
     EXPECT_EQ(
         DescriptionOf(*shot),
         QStringLiteral("Mancata. Il computer spara su Colonna 2, riga A e affonda il tuo Sottomarino."));
-    screenreader::Listen({});
 }
 
 // Back on the board by the keys after choosing a ship, the preview is made
@@ -464,28 +466,24 @@ TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
 // leaving the board on its way to lying on another): a reader is told the
 // cell once, as it ends up.
 TEST_F(ScreenReader, ACellArrivedAtIsToldAsThePreviewEnds) {
-    std::vector<QString> told;
-    QWidget* cell = nullptr;
-    screenreader::Listen([&](QObject& control) {
-        if (&control == cell) {
-            told.push_back(DescriptionOf(*cell));
-        }
-    });
+    Told told;
+    Hear(told);
     OpenNewGame();
     form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     StartWithButton();
     ASSERT_TRUE(Place(0, 1, true)); // the Sottomarino on column 1 and 2 of row A
     Select(1, true);                // the Motoscafo, across
-    cell = &form1->PlayerCell(1);
+    QWidget* cell = told.of = &form1->PlayerCell(1);
     form1->setAttribute(Qt::WA_KeyboardFocusChange); // back on the board by the keys
     form1->Board().FocusCell(1);
     ASSERT_TRUE(cell->hasFocus());
     const QString ends = DescriptionOf(*cell);
     EXPECT_EQ(ends.toStdString(), "Sottomarino, Motoscafo in orizzontale, sopra un'altra nave");
-    EXPECT_EQ(QStringList(told.begin(), told.end()).join(QStringLiteral(" / ")).toStdString(),
+    EXPECT_EQ(QStringList(told.descriptions.begin(), told.descriptions.end())
+                  .join(QStringLiteral(" / "))
+                  .toStdString(),
               ends.toStdString());
-    screenreader::Listen({});
 }
 
 // A key can reach the computer window's focus cell before the window system
@@ -513,7 +511,6 @@ TEST_F(ScreenReader, ATurnBeforeTheWindowIsActiveIsReadWithTheCell) {
     EXPECT_EQ(
         DescriptionOf(*shot),
         QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino."));
-    screenreader::Listen({});
 }
 
 } // namespace
