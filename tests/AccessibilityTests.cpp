@@ -46,6 +46,14 @@ protected:
             }
         });
     }
+    // From the uncovered board to the battle: the standard fleet (the
+    // submarine on 1 and 11), "Ok", and the computer window active.
+    [[nodiscard]] bool ToTheBattle() const {
+        StartWithButton();
+        PlaceStandardFleet();
+        StartBattle();
+        return QTest::qWaitForWindowActive(&TheForm2());
+    }
     static QAccessibleInterface& Interface(QWidget& widget) {
         QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&widget);
         EXPECT_NE(found, nullptr);
@@ -145,11 +153,8 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
 // shot, a sinking with the ships left, and the computer's reply on the other
 // window; once the focus leaves, only the cell's own state.
 TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
-    StartWithButton();
-    PlaceStandardFleet(); // the submarine on 1 and 11
-    StartBattle();
+    ASSERT_TRUE(ToTheBattle());
     Form2& computer = TheForm2();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     std::vector<int> water;
     std::vector<int> submarine;
     for (int cell = FirstCell; cell <= LastCell; ++cell) {
@@ -203,11 +208,8 @@ TEST_F(ScreenReader, TheLastTurnIsToldBeforeTheEndBox) {
             heard.push_back(QStringLiteral("box ") + QString::fromStdString(message.title));
         };
         OpenNewGame(); // built while someone listens, as under a screen reader
-        StartWithButton();
-        PlaceStandardFleet();
-        StartBattle();
+        ASSERT_TRUE(ToTheBattle());
         Form2& computer = TheForm2();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
         std::vector<int> shots = CellsWith(Shared().ComputerGrid, win);
         if (!win) {
             const std::vector<int> ships = CellsWith(Shared().ComputerGrid, true);
@@ -401,11 +403,8 @@ TEST_F(ScreenReader, TheTurnIsToldOnce) {
     Told told;
     Hear(told);
     OpenNewGame(); // built while someone listens, as under a screen reader
-    StartWithButton();
-    PlaceStandardFleet();
-    StartBattle();
+    ASSERT_TRUE(ToTheBattle());
     Form2& computer = TheForm2();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     const int water = CellsWith(Shared().ComputerGrid, false).front();
     IndexedLabel* shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
     told.of = shot;
@@ -431,11 +430,8 @@ TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
     Told told;
     Hear(told);
     OpenNewGame();
-    StartWithButton();
-    PlaceStandardFleet();
-    StartBattle();
+    ASSERT_TRUE(ToTheBattle());
     Form2& computer = TheForm2();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     const std::vector<int> water = CellsWith(Shared().ComputerGrid, false);
     IndexedLabel* shot = nullptr;
     const auto fire = [&](int cell, bool readFirst) {
@@ -492,11 +488,8 @@ TEST_F(ScreenReader, ACellArrivedAtIsToldAsThePreviewEnds) {
 TEST_F(ScreenReader, ATurnBeforeTheWindowIsActiveIsReadWithTheCell) {
     screenreader::Listen([](QObject& /*control*/) {});
     OpenNewGame();
-    StartWithButton();
-    PlaceStandardFleet();
-    StartBattle();
+    ASSERT_TRUE(ToTheBattle());
     Form2& computer = TheForm2();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     const int water = CellsWith(Shared().ComputerGrid, false).front();
     IndexedLabel* shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
     computer.Board().FocusCell(water);
