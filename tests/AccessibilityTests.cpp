@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <iostream>
 #include <vector>
 
 namespace {
@@ -40,9 +39,9 @@ protected:
         std::vector<QString> descriptions;
     };
     static void Hear(Told& told) {
-        screenreader::Listen([&told](QObject& control) {
+        screenreader::Listen([&told](QObject& control, const QString& text) {
             if (&control == told.of) {
-                told.descriptions.push_back(DescriptionOf(*told.of));
+                told.descriptions.push_back(text);
             }
         });
     }
@@ -153,6 +152,8 @@ TEST_F(ScreenReader, ButtonsUnderTheSplashAreNotShowingNorPressable) {
 // shot, a sinking with the ships left, and the computer's reply on the other
 // window; once the focus leaves, only the cell's own state.
 TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
+    Told told;
+    Hear(told);
     ASSERT_TRUE(ToTheBattle());
     Form2& computer = TheForm2();
     std::vector<int> water;
@@ -165,10 +166,12 @@ TEST_F(ScreenReader, TheCellFiredAtTellsTheWholeTurn) {
             submarine.push_back(cell);
         }
     }
-    const auto fire = [&computer](int cell) {
+    const auto fire = [&computer, &told](int cell) {
+        told.descriptions.clear();
+        told.of = computer.Board().LBLCella.at(static_cast<std::size_t>(cell));
         computer.Board().FocusCell(cell);
-        QTest::keyClick(computer.Board().LBLCella.at(static_cast<std::size_t>(cell)), Qt::Key_Space);
-        return DescriptionOf(*computer.Board().LBLCella.at(static_cast<std::size_t>(cell)));
+        QTest::keyClick(told.of, Qt::Key_Space);
+        return told.descriptions.empty() ? QString() : told.descriptions.back();
     };
     random.script = {0.0F}; // the computer's search hits cell 1
     EXPECT_EQ(
@@ -198,10 +201,10 @@ TEST_F(ScreenReader, TheLastTurnIsToldBeforeTheEndBox) {
     for (const bool win : {true, false}) {
         SCOPED_TRACE(win ? "victory" : "defeat");
         std::vector<QString> heard; // what the focus cell told, and the boxes, in order
-        screenreader::Listen([&heard](QObject& control) {
+        screenreader::Listen([&heard](QObject& control, const QString& text) {
             auto* cell = qobject_cast<IndexedLabel*>(&control);
             if (cell != nullptr && cell->hasFocus()) {
-                heard.push_back(DescriptionOf(*cell));
+                heard.push_back(text);
             }
         });
         host.onShow = [&heard](const RecordingHost::Message& message) {
@@ -270,7 +273,7 @@ TEST_F(ScreenReader, TheRemovalIsToldWhereTheFocusComesBack) {
     EXPECT_TRUE(cell->hasFocus());
     const std::vector<QString> once = {QStringLiteral("Motoscafo tolto. Da posizionare Motoscafo.")};
     EXPECT_EQ(heard.descriptions, once);
-    EXPECT_EQ(DescriptionOf(*cell), once.front()) << "until the focus leaves the cell";
+    EXPECT_NE(DescriptionOf(*cell), once.front()) << "the news is the change's, not the cell's";
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {
@@ -312,21 +315,21 @@ public:
     BusListener(const BusListener&) = delete;
     BusListener& operator=(const BusListener&) = delete;
 
-    // The value of each description change: its text, or "(no text)".
+    // The value of each description change: its text, or "(no text)"; and
+    // the object each came from.
     std::vector<QString> descriptions;
+    std::vector<QString> paths;
 
 private slots:
     void Heard(const QDBusMessage& message) {
         const QList<QVariant> arguments = message.arguments();
-        // The application's own (the game asks Qt's bridge once how it sends
-        // a change) is no control's.
-        if (arguments.size() < 4 || arguments.at(0).toString() != QStringLiteral("accessible-description") ||
-            message.path().endsWith(QStringLiteral("/root"))) {
+        if (arguments.size() < 4 || arguments.at(0).toString() != QStringLiteral("accessible-description")) {
             return;
         }
         const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(3)).variant();
         descriptions.push_back(value.typeId() == QMetaType::QString ? value.toString()
                                                                     : QStringLiteral("(no text)"));
+        paths.push_back(message.path());
     }
 
 private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
@@ -384,16 +387,16 @@ TEST_F(OnTheAccessibilityBus, DropsAndTurnsReachTheBusWithTheirText) {
                   "Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")),
               1);
     EXPECT_EQ(heard(QStringLiteral("Sottomarino colpito")), 1) << "the reply, on the player's board";
+    // Only the change carries the news: read there, the cell says its state.
+    EXPECT_EQ(DescriptionOf(target), QStringLiteral("mancata"));
+    // Every change carries its text, and none comes from the application,
+    // whose description (the program's path) a reader may read out.
     EXPECT_EQ(
         std::count(listener.descriptions.begin(), listener.descriptions.end(), QStringLiteral("(no text)")),
         0);
-    // Which of the two sent them: Qt's own bridge where it sends the text.
-    RecordProperty("bridge_sends_description_text",
-                   screenreader::BridgeSendsDescriptionText() ? "yes" : "no");
-    std::cout << "Qt's bridge sends a description change's text: "
-              << (screenreader::BridgeSendsDescriptionText() ? "yes, its changes are Qt's own"
-                                                             : "no, the game's")
-              << '\n';
+    for (const QString& path : listener.paths) {
+        EXPECT_FALSE(path.endsWith(QStringLiteral("/root"))) << "a change on the application";
+    }
 }
 
 // The turn is told once, when it is over, to the reader that follows the
@@ -421,40 +424,36 @@ TEST_F(ScreenReader, TheTurnIsToldOnce) {
     EXPECT_EQ(told.descriptions, once) << "the refused shot told the last turn again";
 }
 
-// A key quicker than the screen reader: the focus has come to the cell, and
-// the reader, which reads a cell's description as it presents the focus,
-// has not got there yet when the turn is over. It reads the turn with the
-// cell when it does; a change told as well would be heard a second time. A
-// reader that has read the cell before the key hears the change.
-TEST_F(ScreenReader, TheTurnBeforeTheReaderHasReadTheCellIsReadWithIt) {
+// Only the change carries the turn: the cell's description stays its state.
+// A reader that has read the cell before the key hears the change from
+// that; one quicker or slower than the key (the key first, the focus taken
+// only then) reads the state as it gets there, and hears the turn as a
+// change from it, not as the same text again (which Orca 48 keeps quiet).
+TEST_F(ScreenReader, TheTurnIsOnlyTheChangesNotTheCells) {
     Told told;
     Hear(told);
     OpenNewGame();
     ASSERT_TRUE(ToTheBattle());
     Form2& computer = TheForm2();
     const std::vector<int> water = CellsWith(Shared().ComputerGrid, false);
-    IndexedLabel* shot = nullptr;
-    const auto fire = [&](int cell, bool readFirst) {
+    const std::vector<QString> turns = {
+        QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino."),
+        QStringLiteral("Mancata. Il computer spara su Colonna 2, riga A e affonda il tuo Sottomarino.")};
+    for (const bool readFirst : {true, false}) {
+        SCOPED_TRACE(readFirst ? "read before the key" : "the key first");
         told.descriptions.clear();
-        told.of = shot = computer.Board().LBLCella.at(static_cast<std::size_t>(cell));
-        computer.Board().FocusCell(cell);
+        auto* shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water.at(readFirst ? 0 : 1)));
+        told.of = shot;
+        computer.Board().FocusCell(water.at(readFirst ? 0 : 1));
         if (readFirst) {
-            static_cast<void>(DescriptionOf(*shot));
+            EXPECT_EQ(DescriptionOf(*shot), QStringLiteral("non colpita"));
         }
+        random.script = {0.0F}; // the computer's search hits cell 1, its probe goes right
         QTest::keyClick(shot, Qt::Key_Space);
         QCoreApplication::processEvents();
-    };
-    random.script = {0.0F}; // the computer's search hits cell 1
-    fire(water.at(0), true);
-    EXPECT_EQ(told.descriptions,
-              std::vector<QString>{QStringLiteral(
-                  "Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.")});
-    random.script = {0.0F}; // its probe goes right, to 11
-    fire(water.at(1), false);
-    EXPECT_TRUE(told.descriptions.empty()) << "told before the reader presented the cell";
-    EXPECT_EQ(
-        DescriptionOf(*shot),
-        QStringLiteral("Mancata. Il computer spara su Colonna 2, riga A e affonda il tuo Sottomarino."));
+        EXPECT_EQ(DescriptionOf(*shot), QStringLiteral("mancata"));
+        EXPECT_EQ(told.descriptions, std::vector<QString>{turns.at(readFirst ? 0 : 1)});
+    }
 }
 
 // Back on the board by the keys after choosing a ship, the preview is made
@@ -482,28 +481,36 @@ TEST_F(ScreenReader, ACellArrivedAtIsToldAsThePreviewEnds) {
               ends.toStdString());
 }
 
-// A key can reach the computer window's focus cell before the window system
-// has activated that window (a quick Space right after "Ok"): the turn is
-// kept for the reader, which reads it with the cell once the window is.
-TEST_F(ScreenReader, ATurnBeforeTheWindowIsActiveIsReadWithTheCell) {
-    screenreader::Listen([](QObject& /*control*/) {});
+// Qt 6.8 lets a key reach the cell the computer window gives the focus to
+// before the window system has activated the window, and so before Qt has
+// told a screen reader the focus is there: the turn is told once it has.
+TEST_F(ScreenReader, ATurnBeforeTheWindowIsActiveIsToldOnceTheFocusIsThere) {
+    Told told;
+    Hear(told);
     OpenNewGame();
     ASSERT_TRUE(ToTheBattle());
     Form2& computer = TheForm2();
     const int water = CellsWith(Shared().ComputerGrid, false).front();
     IndexedLabel* shot = computer.Board().LBLCella.at(static_cast<std::size_t>(water));
+    told.of = shot;
     computer.Board().FocusCell(water);
     form1->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     ASSERT_EQ(computer.focusWidget(), shot);
     random.script = {0.0F}; // the computer's search hits cell 1
     QTest::keyClick(shot, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    const QString turn =
+        QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino.");
+    EXPECT_EQ(std::count(told.descriptions.begin(), told.descriptions.end(), turn), 0)
+        << "told before the focus";
     computer.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&computer));
     ASSERT_TRUE(shot->hasFocus());
-    EXPECT_EQ(
-        DescriptionOf(*shot),
-        QStringLiteral("Mancata. Il computer spara su Colonna 1, riga A e colpisce il tuo Sottomarino."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(told.descriptions.begin(), told.descriptions.end(), turn), 1);
+    ASSERT_FALSE(told.descriptions.empty());
+    EXPECT_EQ(told.descriptions.back(), turn);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -204,9 +205,10 @@ class Speech:
 
 
 class Check:
-    def __init__(self, speech, focus):
+    def __init__(self, speech, focus, reader):
         self.speech = speech
         self.focus = focus
+        self.reader = reader  # Orca's process
         self.faults = []
         # (what, pattern, echo): said by Orca but cut short by its echo of the
         # key, before it reached the synthesiser; checked in Orca's log.
@@ -425,17 +427,24 @@ def first_turn(check, speech):
     # Space as soon as the window system has given the computer window the
     # keyboard and the game has put its focus there (Qt 6.8 announces the
     # focus on the board before it activates the window, and the window
-    # system's activation comes after): the first turn is said once.
+    # system's activation comes after), while Orca is behind, as on a busy
+    # machine: it takes in the window, the focus and both keys only once the
+    # turn is over. The first turn is said once all the same.
     mark = speech.mark()
-    check.key("Return")
-    if not wait_for_keyboard("Navi Computer"):
-        check.faults.append("the computer window never got the keyboard")
-    check.focus.wait_for_active("Navi Computer", check.focus.mark(), seconds=1.0)
-    check.key("space")
+    check.reader.send_signal(signal.SIGSTOP)
+    try:
+        check.key("Return")
+        if not wait_for_keyboard("Navi Computer"):
+            check.faults.append("the computer window never got the keyboard")
+        check.focus.wait_for_active("Navi Computer", check.focus.mark(), seconds=1.0)
+        check.key("space")
+        time.sleep(1.5)
+    finally:
+        check.reader.send_signal(signal.SIGCONT)
     if not speech.wait_for(r"^Navi Computer", mark, settle=False):
-        # Orca 48 may handle the key only once the game has opened the window
-        # for it: it says the window, then cuts that short with the key's own
-        # echo. Known once Orca has ended and its log is read.
+        # Orca, behind, handles the Return only once the game has opened the
+        # window for it: it says the window, then cuts that short with the
+        # key's own echo. Known once Orca has ended and its log is read.
         check.cut_by_echo.append(("the computer window", r"^Navi Computer", "invio"))
     check.said_once("the first shot", r"^(Mancata|Colpita)\. .*Il computer spara su Colonna \d+, riga [A-IL] "
                     r"e (manca|colpisce|affonda) ?", mark)
@@ -510,6 +519,9 @@ def play(check, speech):
     for sign in ("due punti", "trattino"):
         if any(sign in said for said in speech.heard):
             check.faults.append(f'"{sign}" was said')
+    # Nor where the program lies (the application's own description).
+    if any("divar-evoduru" in said for said in speech.heard):
+        check.faults.append("the program's path was said")
 
 
 def inside(args):
@@ -571,7 +583,7 @@ def inside(args):
         game = subprocess.Popen([args.game], stdout=log, stderr=log, env=game_env)
         started.append(game)
         focus = FocusWatch(env, log)
-        check = Check(speech, focus)
+        check = Check(speech, focus, orca)
         try:
             play(check, speech)
         finally:

@@ -51,7 +51,6 @@ public:
     // A name or description given to the box comes first; else what its
     // speech words when asked.
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
-        Box().ReaderAsks(kind);
         const bool given = (kind == QAccessible::Name && !widget()->accessibleName().isEmpty()) ||
                            (kind == QAccessible::Description && !widget()->accessibleDescription().isEmpty());
         if (!given) {

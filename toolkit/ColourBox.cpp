@@ -11,6 +11,10 @@
 
 namespace {
 
+// How long news waits at most for Qt to tell a screen reader the focus is
+// on its box.
+constexpr int WaitForFocusMilliseconds = 1000;
+
 // A one-device-pixel line on the outermost device pixels the box covers, at
 // any scale. At 1.5 a box at x = 73 starts half-way through device pixel 109:
 // a line drawn at its logical edge falls on pixel 109, outside the pixels Qt
@@ -68,6 +72,15 @@ QColor ResolveColour(Colour colour, const QPalette& palette) {
 ColourBox::ColourBox(QWidget* parent, Border border)
     : QWidget(parent)
     , border_(border) {
+    static const bool watching = [] {
+        screenreader::WatchFocus([](QObject& control) {
+            if (auto* box = dynamic_cast<ColourBox*>(&control)) {
+                box->FocusTold();
+            }
+        });
+        return true;
+    }();
+    static_cast<void>(watching);
     // Not marked opaque, though it paints every pixel: the region Qt keeps
     // of a window's opaque children, a couple of hundred boxes, costs more
     // to build at the first paint than the background under a box costs to
@@ -157,13 +170,6 @@ QString ColourBox::Reviewed() const {
     return state.isEmpty() ? name : name + QStringLiteral(", ") + state;
 }
 
-void ColourBox::ReaderAsks(QAccessible::Text kind) const {
-    if (kind == QAccessible::Description && Followed() && !arriving_ && !sending_) {
-        descriptionRead_ = true;
-        screenreader::DescriptionReadWithFocus();
-    }
-}
-
 void ColourBox::SpeechChanged() {
     if (!screenreader::Listening()) {
         return;
@@ -191,13 +197,7 @@ void ColourBox::TellDescription() {
         return;
     }
     toldDescription_ = std::move(description);
-    SendDescription();
-}
-
-void ColourBox::SendDescription() {
-    sending_ = true;
-    screenreader::DescriptionChanged(*this);
-    sending_ = false;
+    screenreader::DescriptionChanged(*this, toldDescription_);
 }
 
 void ColourBox::TellDescriptionLater() {
@@ -223,17 +223,50 @@ void ColourBox::Tell(const QString& news) {
     if (!Followed() || news.isEmpty()) {
         return;
     }
-    news_ = news;
-    if (!screenreader::Listening()) {
+    if (!screenreader::Listening() || !screenreader::ChangesCarryTheirText()) {
+        // The description holds the news, for whoever reads it there.
+        news_ = news;
+        if (screenreader::Listening()) {
+            toldDescription_ = news_;
+            screenreader::DescriptionChanged(*this, news_);
+        }
         return;
     }
-    toldDescription_ = news_;
-    // The reader has not yet got to the focus that came here, and reads the
-    // description once it does: a change sent too would be said a second time.
-    if (!descriptionRead_ && screenreader::ReadsDescriptionWithFocus()) {
+    if (!hasFocus() || arriving_ || !screenreader::FocusTold(*this)) {
+        // Qt has not told the reader the focus is here yet (the window is
+        // not active, or is getting the focus back from a menu): a reader
+        // says no change of a control that it does not follow.
+        waitingNews_ = news;
+        // Should Qt never tell it, the news is not kept for ever.
+        QTimer::singleShot(WaitForFocusMilliseconds, this, &ColourBox::TellWaitingNews);
         return;
     }
-    SendDescription();
+    TellNews(news);
+}
+
+void ColourBox::FocusTold() {
+    if (!waitingNews_.isEmpty()) {
+        // After the focus, once Qt is done telling it.
+        QTimer::singleShot(0, this, &ColourBox::TellWaitingNews);
+    }
+}
+
+void ColourBox::TellWaitingNews() {
+    if (!waitingNews_.isEmpty() && hasFocus()) {
+        TellNews(waitingNews_);
+    }
+}
+
+void ColourBox::TellNews(QString news) {
+    // Only the change carries the news. A reader that reads the description
+    // meanwhile (as it takes the focus, however late) finds the box's own,
+    // and then hears the news as a change from it: a reader may keep the text
+    // it read as the focus came and say no change to that same text (Orca 48
+    // does, and may take the focus without a word when it handles a key first).
+    waitingNews_.clear();
+    toldDescription_ = std::move(news);
+    heldBack_ = true; // the box's own description, once the focus leaves
+    screenreader::DescriptionChanged(*this, toldDescription_);
 }
 
 bool ColourBox::event(QEvent* event) {
@@ -241,11 +274,13 @@ bool ColourBox::event(QEvent* event) {
         return QWidget::event(event);
     }
     arriving_ = true;
-    descriptionRead_ = false;
     const bool handled = QWidget::event(event);
     arriving_ = false;
     if (std::exchange(changedOnArrival_, false)) {
         TellDescription();
+    }
+    if (screenreader::FocusTold(*this)) {
+        FocusTold(); // told before the window system activated the window
     }
     return handled;
 }
@@ -254,6 +289,7 @@ void ColourBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     const bool changed = !news_.isEmpty() || heldBack_;
     news_.clear();
+    waitingNews_.clear();
     heldBack_ = false;
     if (changed && screenreader::Listening()) {
         TellDescriptionLater();

@@ -68,28 +68,29 @@ public:
     // "Colonna 1, riga D, Fregata", or the name alone when the description
     // is empty.
     [[nodiscard]] QString Reviewed() const;
-    // A screen reader asks what the box says (its accessible interface
-    // calls this): a reader that has read the description of the box with the
-    // focus has heard of the focus arriving here.
-    void ReaderAsks(QAccessible::Text kind) const;
     // What the box tells may have changed: a screen reader that listens
     // learns the new description, once, when it did change, without saying
     // it (news is told with Tell): on the box with the focus once the focus
     // has left it, elsewhere once Qt has told where the focus is. With none
     // listening nothing is worked out.
     void SpeechChanged();
-    // News for the screen reader that follows the focus here, said at once:
-    // the box's description is the news until the focus leaves the box, and
-    // then its own again, told to the reader quietly, once it follows the
-    // new focus (so that coming back, after a message box say, is not heard
-    // as news again). The same news told twice is said twice. A box without
-    // the focus has nobody to tell: nothing changes. News that comes before
-    // the reader has presented the focus's arrival here (a quick key after
-    // the focus came) is read with that arrival, and sent on its own only to
-    // a reader not known to read descriptions then. The box that its window
-    // gives the focus to as soon as the window system activates it counts as
-    // having the focus: a key can reach it before that.
+    // News for the screen reader that follows the focus here, said at once
+    // as a change of the box's description, whose text only the change
+    // carries: the description itself stays the box's own (read there, the
+    // news would be said with the focus by one reader and kept quiet as no
+    // change by another). Once the focus leaves, the reader is quietly told
+    // the box's own again, so that coming back, after a message box say, is
+    // not heard as news. Where a change cannot carry its text, and while
+    // nobody listens, the description is the news until the focus leaves. A
+    // box without the focus has nobody to tell: nothing changes. The box
+    // that its window gives the focus to as soon as the window system
+    // activates it counts as having the focus, since a key can reach it
+    // before that; news waits until Qt has told a reader the focus is here
+    // (see screenreader::WatchFocus), or a second at most.
     void Tell(const QString& news);
+    // Qt has told a screen reader that the box has the focus: news that
+    // waited for that is told.
+    void FocusTold();
 
 protected:
     bool event(QEvent* event) override;
@@ -101,7 +102,8 @@ private:
     const QPixmap& Picture2x();
     void TellDescription();
     void TellDescriptionLater();
-    void SendDescription();
+    void TellNews(QString news);
+    void TellWaitingNews();
     [[nodiscard]] bool Followed() const;
 
     Colour back_ = ButtonFaceColour;
@@ -114,14 +116,13 @@ private:
     PictureDrawing drawPicture_;
     bool greyCaption_ = false;
     Speech speech_;
-    QString toldDescription_; // the last one a listening screen reader heard of
-    QString news_;
-    bool arriving_ = false;                // inside the focus-in, before Qt tells the focus
-    bool changedOnArrival_ = false;        // what the box says changed in the focus-in
-    bool heldBack_ = false;                // a change waits for the focus to leave
-    bool later_ = false;                   // a change is to be told once the event under way is over
-    bool sending_ = false;                 // the change is being sent: the text read is the game's own
-    mutable bool descriptionRead_ = false; // by the reader, since the focus came
+    QString toldDescription_;       // the last one a listening screen reader heard of
+    QString news_;                  // where no change carries its own text
+    QString waitingNews_;           // for Qt to tell the focus here
+    bool arriving_ = false;         // inside the focus-in, before Qt tells the focus
+    bool changedOnArrival_ = false; // what the box says changed in the focus-in
+    bool heldBack_ = false;         // a change waits for the focus to leave
+    bool later_ = false;            // a change is to be told once the event under way is over
 };
 
 // The colour a stored colour stands for, system references resolved against

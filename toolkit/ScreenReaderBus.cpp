@@ -1,15 +1,17 @@
 #include "toolkit/ScreenReaderBus.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <utility>
 
 namespace screenreader {
@@ -41,71 +43,41 @@ QDBusMessage PropertyChange(const QDBusConnection& bus, const QString& path, con
     return signal;
 }
 
-std::function<void(QObject&)>& TestListener() {
-    static std::function<void(QObject&)> listener;
+std::function<void(QObject&, const QString&)>& TestListener() {
+    static std::function<void(QObject&, const QString&)> listener;
     return listener;
 }
 
-bool& ReadsWithFocus() {
-    static bool reads = false;
-    return reads;
+QDBusConnection Bridge() {
+    return QDBusConnection{QString::fromLatin1(BridgeConnection)};
 }
 
-// Whether the bridge of the Qt the game runs on sends a description change
-// with its text (Qt 6.4's sends a reference to the control instead): asked
-// with a change of Qt's own for the application, whose description no reader
-// speaks, caught as it comes back on the bus. The bridge sends it only once a
-// reader listens for such changes, so it is asked again with each change
-// until it answers; until then the game sends its changes itself.
-class BridgeText final : public QObject {
-    Q_OBJECT
-public:
-    enum class Answer { NotAsked, Asked, WithText, WithoutText };
+// The control Qt last told a screen reader has the focus, and who is to hear
+// of it.
+QPointer<QObject>& FocusToldOn() {
+    static QPointer<QObject> control;
+    return control;
+}
 
-    static BridgeText& Probe() {
-        static BridgeText probe;
-        return probe;
-    }
-    [[nodiscard]] Answer Known() const { return answer_; }
+std::function<void(QObject&)>& FocusWatcher() {
+    static std::function<void(QObject&)> watcher;
+    return watcher;
+}
 
-    void Ask(const QDBusConnection& bus) {
-        if (answer_ == Answer::NotAsked) {
-            answer_ = Answer::Asked;
-            bus_ = bus;
-            Hear(true);
-        }
-        QAccessibleEvent event(QAccessible::queryAccessibleInterface(qApp), QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-
-private slots:
-    void Heard(const QDBusMessage& message) {
-        const QList<QVariant> arguments = message.arguments();
-        if (answer_ != Answer::Asked || arguments.size() < 4 ||
-            arguments.at(0).toString() != QStringLiteral("accessible-description")) {
-            return;
-        }
-        const QVariant value = qvariant_cast<QDBusVariant>(arguments.at(3)).variant();
-        answer_ = value.typeId() == QMetaType::QString ? Answer::WithText : Answer::WithoutText;
-        Hear(false);
-    }
-
-private: // NOLINT(readability-redundant-access-specifiers): moc's slots above
-    void Hear(bool on) {
-        const QString service = bus_.baseService();
-        const QString path = QLatin1String(ApplicationPath);
-        const QString interface = QStringLiteral("org.a11y.atspi.Event.Object");
-        const QString name = QStringLiteral("PropertyChange");
-        if (on) {
-            bus_.connect(service, path, interface, name, this, SLOT(Heard(QDBusMessage)));
-        } else {
-            bus_.disconnect(service, path, interface, name, this, SLOT(Heard(QDBusMessage)));
+// Every change Qt sends a screen reader passes here: it goes on to Qt's own
+// bridge (the handler stands aside for it), and a focus is then noted.
+void Observe(QAccessibleEvent* event) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Observe);
+    QObject* control = event->object();
+    if (event->type() == QAccessible::Focus && control != nullptr) {
+        FocusToldOn() = control;
+        if (FocusWatcher()) {
+            FocusWatcher()(*control);
         }
     }
-
-    Answer answer_ = Answer::NotAsked;
-    QDBusConnection bus_{QString()};
-};
+}
 
 } // namespace
 
@@ -122,22 +94,38 @@ void CatchUp() {
     pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void DescriptionReadWithFocus() {
-    ReadsWithFocus() = true;
+bool ChangesCarryTheirText() {
+    return TestListener() || Bridge().isConnected();
 }
 
-bool ReadsDescriptionWithFocus() {
-    return ReadsWithFocus();
+void WatchFocus(std::function<void(QObject&)> told) {
+    FocusWatcher() = std::move(told);
+    QAccessible::installUpdateHandler(&Observe);
+    // A reader takes a focus Qt told in a window that the window system had
+    // not yet activated only once it has.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](const QWindow* /*window*/) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && FocusWatcher()) {
+            FocusWatcher()(*focus);
+        }
+    });
 }
 
-void Listen(std::function<void(QObject&)> listener) {
+bool FocusTold(const QWidget& control) {
+    if (!QAccessible::isActive()) {
+        return true;
+    }
+    const QWindow* window = control.window()->windowHandle();
+    return FocusToldOn() == &control && window != nullptr && window == QGuiApplication::focusWindow();
+}
+
+void Listen(std::function<void(QObject&, const QString&)> listener) {
     TestListener() = std::move(listener);
-    ReadsWithFocus() = false;
 }
 
-void DescriptionChanged(QObject& control) {
+void DescriptionChanged(QWidget& control, const QString& text) {
     if (TestListener()) {
-        TestListener()(control);
+        TestListener()(control, text);
         return;
     }
     if (!QAccessible::isActive()) {
@@ -147,31 +135,16 @@ void DescriptionChanged(QObject& control) {
     if (accessible == nullptr) {
         return;
     }
-    const QDBusConnection bus{QString::fromLatin1(BridgeConnection)};
+    const QDBusConnection bus = Bridge();
     if (!bus.isConnected()) {
-        // Another platform's bridge: its own event is right there.
+        // Another platform's bridge: its own event, and the reader reads the
+        // description there.
         QAccessibleEvent event(&control, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
         return;
-    }
-    BridgeText& probe = BridgeText::Probe();
-    if (probe.Known() == BridgeText::Answer::WithText) {
-        QAccessibleEvent event(&control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-        return;
-    }
-    if (probe.Known() == BridgeText::Answer::NotAsked || probe.Known() == BridgeText::Answer::Asked) {
-        probe.Ask(bus);
     }
     const QString path = QLatin1String(ObjectPathPrefix) + QString::number(QAccessible::uniqueId(accessible));
-    bus.send(PropertyChange(bus, path, QStringLiteral("accessible-description"),
-                            accessible->text(QAccessible::Description)));
-}
-
-bool BridgeSendsDescriptionText() {
-    return BridgeText::Probe().Known() == BridgeText::Answer::WithText;
+    bus.send(PropertyChange(bus, path, QStringLiteral("accessible-description"), text));
 }
 
 } // namespace screenreader
-
-#include "ScreenReaderBus.moc"

@@ -3,25 +3,29 @@
 #include <functional>
 
 class QObject;
+class QString;
+class QWidget;
 
 // What a screen reader is told of a change of what a control says, on Linux
-// through the AT-SPI bus. Qt 6.4's bridge sends a description change with a
-// reference to the control where the new text belongs, and a screen reader
-// that speaks the text of such a change (Orca) then says nothing and forgets
-// the text it had; so the game sends the change itself, with the text,
-// wherever the running Qt's bridge is not found to send it (newer Qt does).
+// through the AT-SPI bus. The game sends each change itself, with its text:
+// Qt 6.4's bridge sends a reference to the control instead, and a screen
+// reader that speaks the text of such a change (Orca) then says nothing; and
+// a change of the game's own may carry news the control's description does
+// not hold (see ColourBox::Tell).
 //
 // A screen reader speaks the change only on the control it follows (the
 // focus); everywhere else the change just keeps what it knows of the control
 // up to date.
 namespace screenreader {
 
-// The control's description, as its accessible interface gives it now, has
-// changed. Nothing is sent, nor worked out, while no screen reader listens.
-void DescriptionChanged(QObject& control);
-// Whether Qt's own bridge has been found to send the text with a description
-// change, so that the change is Qt's own (see DescriptionChanged).
-[[nodiscard]] bool BridgeSendsDescriptionText();
+// What the control says has changed to `text`. Nothing is sent, nor worked
+// out, while no screen reader listens. On a platform whose changes cannot
+// carry their text, Qt's own change is sent: the reader reads the control's
+// description.
+void DescriptionChanged(QWidget& control, const QString& text);
+// Whether a change reaches the reader with its text (the AT-SPI bus, or a
+// test's listener).
+[[nodiscard]] bool ChangesCarryTheirText();
 
 // Whether a screen reader listens, or a test's listener in its place.
 bool Listening();
@@ -33,16 +37,22 @@ bool Listening();
 // keys and clicks of that moment wait for the new window; timers and the
 // reader's own calls go on. Nothing waits while nobody listens.
 void CatchUp();
-// The screen reader has read the description of the control with the focus.
-// A reader that does so as it presents the focus (Orca, unless told to leave
-// descriptions out) is then known to read what a control says when it gets
-// to the focus, however late that is.
-void DescriptionReadWithFocus();
-[[nodiscard]] bool ReadsDescriptionWithFocus();
-// A listener that hears every description change in place of a screen
-// reader, for tests on a platform that has none (offscreen); an empty one
-// gives the platform back its own. Either way the listener starts with
-// nothing known of how it reads.
-void Listen(std::function<void(QObject&)> listener);
+// Qt tells a screen reader where the focus is once the control has taken it,
+// and that may be a while later (once the window system has given the window
+// back from a menu): a change from the control before that comes from a
+// control the reader does not follow, and is not said. `told` hears of each
+// focus Qt tells, and of the focus of each window the window system
+// activates, from now on.
+void WatchFocus(std::function<void(QObject&)> told);
+// Whether a screen reader follows the control: Qt has told it the control
+// has the focus (the last focus it told), in the window the window system
+// has given the keyboard. `told` hears of it when either comes. Where
+// nothing reaches a reader (a test's listener in its place), Qt tells
+// nobody, and the control counts as told.
+[[nodiscard]] bool FocusTold(const QWidget& control);
+// A listener that hears every description change, with its text, in place of
+// a screen reader, for tests on a platform that has none (offscreen); an
+// empty one gives the platform back its own.
+void Listen(std::function<void(QObject&, const QString&)> listener);
 
 } // namespace screenreader
