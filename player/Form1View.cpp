@@ -5,6 +5,7 @@
 #include "speech/News.h"
 #include "toolkit/ColourBox.h"
 #include "toolkit/Cover.h"
+#include "toolkit/ScreenReaderBus.h"
 #include "toolkit/Text.h"
 
 #include <QAction>
@@ -140,10 +141,17 @@ void Form1::FleetStatusChanged() {
 }
 
 void Form1::FleetNewsChanged() {
-    // Said where the screen reader is: on the board's cell with the focus
-    // (the cell dropped on, or the one a menu gives the focus back to).
-    auto* focus = qobject_cast<ColourBox*>(QApplication::focusWidget());
-    if (focus != nullptr && focus->window() == this) {
-        focus->Tell(Text(speech::FleetChangeWords(placement_.Screen().fleetNews)));
+    // Said where the screen reader is: on the control with the focus (the
+    // cell dropped on, or the cell, option or button a menu gives the focus
+    // back to).
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != this) {
+        return;
+    }
+    const QString news = Text(speech::FleetChangeWords(placement_.Screen().fleetNews));
+    if (auto* box = qobject_cast<ColourBox*>(focus)) {
+        box->Tell(news);
+    } else {
+        screenreader::TellFocus(*focus, news);
     }
 }

@@ -245,7 +245,8 @@ TEST_F(ScreenReader, TheLastTurnIsToldBeforeTheEndBox) {
 }
 
 // Taking a ship off the board with "Modifica Posizione", by the keys, is
-// heard on the cell the menu gives the focus back to, as a drop is.
+// heard on the control the menu gives the focus back to, as a drop is: a
+// cell, or an option.
 TEST_F(ScreenReader, TheRemovalIsToldWhereTheFocusComesBack) {
     Told heard;
     Hear(heard);
@@ -254,26 +255,39 @@ TEST_F(ScreenReader, TheRemovalIsToldWhereTheFocusComesBack) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
     StartWithButton();
     PlaceStandardFleet(); // the Motoscafo across from 3
-    QWidget* cell = heard.of = &form1->PlayerCell(13);
-    form1->Board().FocusCell(13);
-    ASSERT_TRUE(cell->hasFocus());
     // Keys through the window system, as a player's reach the menus.
     const auto press = [](Qt::Key key) {
         QTest::keyClick(QApplication::activeWindow()->windowHandle(), key);
         QCoreApplication::processEvents();
     };
-    press(Qt::Key_F10);
-    press(Qt::Key_Right); // "Modifica Posizione"
-    ASSERT_EQ(QApplication::activePopupWidget(), &form1->MoveShipMenu());
-    press(Qt::Key_Down);
-    press(Qt::Key_Down); // "Motoscafo"
-    ASSERT_EQ(form1->MoveShipMenu().activeAction(), &form1->MoveShipItem(1));
-    press(Qt::Key_Return);
-    EXPECT_FALSE(form1->Rules().PlacedShip(1).placed);
-    EXPECT_TRUE(cell->hasFocus());
-    const std::vector<QString> once = {QStringLiteral("Motoscafo tolto. Da posizionare Motoscafo.")};
-    EXPECT_EQ(heard.descriptions, once);
-    EXPECT_NE(DescriptionOf(*cell), once.front()) << "the news is the change's, not the cell's";
+    const std::vector<QWidget*> starts = {&form1->PlayerCell(13), &form1->HorizontalOption()};
+    for (QWidget* start : starts) {
+        SCOPED_TRACE(start->metaObject()->className());
+        if (!form1->Rules().PlacedShip(1).placed) {
+            form1->Board().FocusCell(3);
+            QTest::keyClick(&form1->PlayerCell(3), Qt::Key_Space); // the Motoscafo back across from 3
+            ASSERT_TRUE(form1->Rules().PlacedShip(1).placed);
+        }
+        heard.descriptions.clear();
+        heard.of = start;
+        start->setFocus();
+        ASSERT_TRUE(start->hasFocus());
+        press(Qt::Key_F10);
+        press(Qt::Key_Right); // "Modifica Posizione"
+        ASSERT_EQ(QApplication::activePopupWidget(), &form1->MoveShipMenu());
+        press(Qt::Key_Down);
+        press(Qt::Key_Down); // "Motoscafo"
+        ASSERT_EQ(form1->MoveShipMenu().activeAction(), &form1->MoveShipItem(1));
+        press(Qt::Key_Return);
+        EXPECT_FALSE(form1->Rules().PlacedShip(1).placed);
+        EXPECT_TRUE(start->hasFocus());
+        const std::vector<QString> once = {QStringLiteral("Motoscafo tolto. Da posizionare Motoscafo.")};
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !heard.descriptions.empty();
+        }));
+        EXPECT_EQ(heard.descriptions, once);
+        EXPECT_NE(DescriptionOf(*start), once.front()) << "the news is the change's, not the control's";
+    }
 }
 
 TEST_F(ScreenReader, HiddenControlsAreNotShowing) {

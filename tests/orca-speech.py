@@ -411,6 +411,21 @@ def move_a_ship(check, speech):
     mark = speech.mark()
     check.key("space")
     check.said_once("the Motoscafo placed again", r"^Motoscafo posizionato\. Flotta completa, premi Ok", mark)
+    # From an option, the removal is said there; back on the board, the
+    # Motoscafo goes down on row B once more.
+    check.key_and_hear("Tab", "Tab onto the orientation", r"Posizionamento della nave|Orizzontale")
+    check.key_and_hear("F10", "F10 on the orientation", r"^File\b")
+    check.key_and_hear("Right", "the move menu from the orientation", r"^Modifica Posizione")
+    check.key_and_hear("Down", "the move menu's first item again", r"^Sottomarino\b")
+    check.key_and_hear("Down", "the move menu's second item again", r"^Motoscafo\b")
+    mark = speech.mark()
+    check.key("Return")
+    check.said_once("the removal heard on the orientation", r"^Motoscafo tolto\. Da posizionare Motoscafo\.", mark)
+    check.key_and_hear("shift+Tab", "back to the fleet's options", r"Motoscafo\b.* selezionato")
+    check.key_and_hear("shift+Tab", "back on the board on row B", r"^Colonna 1, riga B (pulsante|button)")
+    mark = speech.mark()
+    check.key("space")
+    check.said_once("the Motoscafo placed a third time", r"^Motoscafo posizionato\. Flotta completa, premi Ok", mark)
 
 
 def review_the_board(check, speech):

@@ -11,10 +11,6 @@
 
 namespace {
 
-// How long news waits at most for Qt to tell a screen reader the focus is
-// on its box.
-constexpr int WaitForFocusMilliseconds = 1000;
-
 // A one-device-pixel line on the outermost device pixels the box covers, at
 // any scale. At 1.5 a box at x = 73 starts half-way through device pixel 109:
 // a line drawn at its logical edge falls on pixel 109, outside the pixels Qt
@@ -72,15 +68,7 @@ QColor ResolveColour(Colour colour, const QPalette& palette) {
 ColourBox::ColourBox(QWidget* parent, Border border)
     : QWidget(parent)
     , border_(border) {
-    static const bool watching = [] {
-        screenreader::WatchFocus([](QObject& control) {
-            if (auto* box = dynamic_cast<ColourBox*>(&control)) {
-                box->FocusTold();
-            }
-        });
-        return true;
-    }();
-    static_cast<void>(watching);
+    screenreader::WatchFocus();
     // Not marked opaque, though it paints every pixel: the region Qt keeps
     // of a window's opaque children, a couple of hundred boxes, costs more
     // to build at the first paint than the background under a box costs to
@@ -232,41 +220,14 @@ void ColourBox::Tell(const QString& news) {
         }
         return;
     }
-    if (!hasFocus() || arriving_ || !screenreader::FocusTold(*this)) {
-        // Qt has not told the reader the focus is here yet (the window is
-        // not active, or is getting the focus back from a menu): a reader
-        // says no change of a control that it does not follow.
-        waitingNews_ = news;
-        // Should Qt never tell it, the news is not kept for ever.
-        QTimer::singleShot(WaitForFocusMilliseconds, this, &ColourBox::TellWaitingNews);
-        return;
-    }
-    TellNews(news);
-}
-
-void ColourBox::FocusTold() {
-    if (!waitingNews_.isEmpty()) {
-        // After the focus, once Qt is done telling it.
-        QTimer::singleShot(0, this, &ColourBox::TellWaitingNews);
-    }
-}
-
-void ColourBox::TellWaitingNews() {
-    if (!waitingNews_.isEmpty() && hasFocus()) {
-        TellNews(waitingNews_);
-    }
-}
-
-void ColourBox::TellNews(QString news) {
     // Only the change carries the news. A reader that reads the description
     // meanwhile (as it takes the focus, however late) finds the box's own,
     // and then hears the news as a change from it: a reader may keep the text
     // it read as the focus came and say no change to that same text (Orca 48
     // does, and may take the focus without a word when it handles a key first).
-    waitingNews_.clear();
-    toldDescription_ = std::move(news);
+    toldDescription_ = news;
     heldBack_ = true; // the box's own description, once the focus leaves
-    screenreader::DescriptionChanged(*this, toldDescription_);
+    screenreader::TellFocus(*this, news);
 }
 
 bool ColourBox::event(QEvent* event) {
@@ -279,9 +240,6 @@ bool ColourBox::event(QEvent* event) {
     if (std::exchange(changedOnArrival_, false)) {
         TellDescription();
     }
-    if (screenreader::FocusTold(*this)) {
-        FocusTold(); // told before the window system activated the window
-    }
     return handled;
 }
 
@@ -289,7 +247,6 @@ void ColourBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     const bool changed = !news_.isEmpty() || heldBack_;
     news_.clear();
-    waitingNews_.clear();
     heldBack_ = false;
     if (changed && screenreader::Listening()) {
         TellDescriptionLater();

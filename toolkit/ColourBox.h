@@ -86,11 +86,8 @@ public:
     // that its window gives the focus to as soon as the window system
     // activates it counts as having the focus, since a key can reach it
     // before that; news waits until Qt has told a reader the focus is here
-    // (see screenreader::WatchFocus), or a second at most.
+    // (see screenreader::TellFocus).
     void Tell(const QString& news);
-    // Qt has told a screen reader that the box has the focus: news that
-    // waited for that is told.
-    void FocusTold();
 
 protected:
     bool event(QEvent* event) override;
@@ -102,8 +99,6 @@ private:
     const QPixmap& Picture2x();
     void TellDescription();
     void TellDescriptionLater();
-    void TellNews(QString news);
-    void TellWaitingNews();
     [[nodiscard]] bool Followed() const;
 
     Colour back_ = ButtonFaceColour;
@@ -118,7 +113,6 @@ private:
     Speech speech_;
     QString toldDescription_;       // the last one a listening screen reader heard of
     QString news_;                  // where no change carries its own text
-    QString waitingNews_;           // for Qt to tell the focus here
     bool arriving_ = false;         // inside the focus-in, before Qt tells the focus
     bool changedOnArrival_ = false; // what the box says changed in the focus-in
     bool heldBack_ = false;         // a change waits for the focus to leave

@@ -24,6 +24,10 @@ constexpr auto BridgeConnection = "a11y";
 constexpr auto ObjectPathPrefix = "/org/a11y/atspi/accessible/";
 constexpr auto ApplicationPath = "/org/a11y/atspi/accessible/root";
 
+// How long news waits at most for Qt to tell a screen reader the focus is
+// on its control.
+constexpr int WaitForFocusMilliseconds = 1000;
+
 // Long enough for a reader still busy with the key that led here (its echo)
 // to get to the news behind it, short enough to go unnoticed.
 constexpr int CatchUpMilliseconds = 300;
@@ -52,16 +56,36 @@ QDBusConnection Bridge() {
     return QDBusConnection{QString::fromLatin1(BridgeConnection)};
 }
 
-// The control Qt last told a screen reader has the focus, and who is to hear
-// of it.
+// The control Qt last told a screen reader has the focus.
 QPointer<QObject>& FocusToldOn() {
     static QPointer<QObject> control;
     return control;
 }
 
-std::function<void(QObject&)>& FocusWatcher() {
-    static std::function<void(QObject&)> watcher;
-    return watcher;
+// News that waits for the reader to follow its control.
+struct WaitingNews {
+    QPointer<QWidget> control;
+    QString news;
+};
+
+WaitingNews& Waiting() {
+    static WaitingNews waiting;
+    return waiting;
+}
+
+void TellWaitingNews() {
+    WaitingNews& waiting = Waiting();
+    if (waiting.control != nullptr && waiting.control->hasFocus() && !waiting.news.isEmpty()) {
+        DescriptionChanged(*waiting.control, std::exchange(waiting.news, QString()));
+    }
+}
+
+// The reader may now follow `control`: its news goes once Qt is done
+// telling the focus.
+void MayFollow(const QObject& control) {
+    if (Waiting().control == &control && !Waiting().news.isEmpty()) {
+        QTimer::singleShot(0, Waiting().control, &TellWaitingNews);
+    }
 }
 
 // Every change Qt sends a screen reader passes here: it goes on to Qt's own
@@ -73,9 +97,7 @@ void Observe(QAccessibleEvent* event) {
     QObject* control = event->object();
     if (event->type() == QAccessible::Focus && control != nullptr) {
         FocusToldOn() = control;
-        if (FocusWatcher()) {
-            FocusWatcher()(*control);
-        }
+        MayFollow(*control);
     }
 }
 
@@ -98,17 +120,19 @@ bool ChangesCarryTheirText() {
     return TestListener() || Bridge().isConnected();
 }
 
-void WatchFocus(std::function<void(QObject&)> told) {
-    FocusWatcher() = std::move(told);
-    QAccessible::installUpdateHandler(&Observe);
-    // A reader takes a focus Qt told in a window that the window system had
-    // not yet activated only once it has.
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](const QWindow* /*window*/) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus != nullptr && FocusWatcher()) {
-            FocusWatcher()(*focus);
-        }
-    });
+void WatchFocus() {
+    static const bool watching = [] {
+        QAccessible::installUpdateHandler(&Observe);
+        // A reader takes a focus Qt told in a window that the window system
+        // had not yet activated only once it has.
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](const QWindow* /*window*/) {
+            if (const QWidget* focus = QApplication::focusWidget()) {
+                MayFollow(*focus);
+            }
+        });
+        return true;
+    }();
+    static_cast<void>(watching);
 }
 
 bool FocusTold(const QWidget& control) {
@@ -117,6 +141,20 @@ bool FocusTold(const QWidget& control) {
     }
     const QWindow* window = control.window()->windowHandle();
     return FocusToldOn() == &control && window != nullptr && window == QGuiApplication::focusWindow();
+}
+
+void TellFocus(QWidget& control, const QString& news) {
+    if (!Listening() || news.isEmpty()) {
+        return;
+    }
+    if (control.hasFocus() && FocusTold(control)) {
+        Waiting() = {};
+        DescriptionChanged(control, news);
+        return;
+    }
+    Waiting() = {&control, news};
+    // Should Qt never tell it, the news is not kept for ever.
+    QTimer::singleShot(WaitForFocusMilliseconds, &control, &TellWaitingNews);
 }
 
 void Listen(std::function<void(QObject&, const QString&)> listener) {

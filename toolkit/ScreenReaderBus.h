@@ -37,18 +37,23 @@ bool Listening();
 // keys and clicks of that moment wait for the new window; timers and the
 // reader's own calls go on. Nothing waits while nobody listens.
 void CatchUp();
-// Qt tells a screen reader where the focus is once the control has taken it,
-// and that may be a while later (once the window system has given the window
-// back from a menu): a change from the control before that comes from a
-// control the reader does not follow, and is not said. `told` hears of each
-// focus Qt tells, and of the focus of each window the window system
-// activates, from now on.
-void WatchFocus(std::function<void(QObject&)> told);
+// News for a screen reader on the control with the focus: said as a change
+// of the control's description that carries the news as its text, the
+// description itself staying as it is. Qt tells a reader where the focus is
+// once the control has taken it, and that may be a while later (once the
+// window system has given the window back from a menu, or activated it): a
+// change from the control before that comes from a control the reader does
+// not follow, and is not said. So the news waits until Qt has told it, or a
+// second at most; news for another control comes in its place, and a control
+// that has lost the focus meanwhile has nobody to tell.
+void TellFocus(QWidget& control, const QString& news);
+// Watches from now on for the focus Qt tells, and the windows the window
+// system activates, for TellFocus.
+void WatchFocus();
 // Whether a screen reader follows the control: Qt has told it the control
 // has the focus (the last focus it told), in the window the window system
-// has given the keyboard. `told` hears of it when either comes. Where
-// nothing reaches a reader (a test's listener in its place), Qt tells
-// nobody, and the control counts as told.
+// has given the keyboard. Where nothing reaches a reader (a test's listener
+// in its place), Qt tells nobody, and the control counts as told.
 [[nodiscard]] bool FocusTold(const QWidget& control);
 // A listener that hears every description change, with its text, in place of
 // a screen reader, for tests on a platform that has none (offscreen); an
