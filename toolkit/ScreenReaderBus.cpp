@@ -73,18 +73,25 @@ WaitingNews& Waiting() {
     return waiting;
 }
 
-void TellWaitingNews() {
+// The news goes if the reader follows its control by now, or `anyway`
+// once it has waited long enough.
+void TellWaitingNews(bool anyway) {
     WaitingNews& waiting = Waiting();
-    if (waiting.control != nullptr && waiting.control->hasFocus() && !waiting.news.isEmpty()) {
+    if (waiting.control == nullptr || !waiting.control->hasFocus() || waiting.news.isEmpty()) {
+        return;
+    }
+    if (anyway || FocusTold(*waiting.control)) {
         DescriptionChanged(*waiting.control, std::exchange(waiting.news, QString()));
     }
 }
 
-// The reader may now follow `control`: its news goes once Qt is done
-// telling the focus.
+// The reader may now follow `control`: once Qt is done telling the focus,
+// its news goes if it does.
 void MayFollow(const QObject& control) {
     if (Waiting().control == &control && !Waiting().news.isEmpty()) {
-        QTimer::singleShot(0, Waiting().control, &TellWaitingNews);
+        QTimer::singleShot(0, Waiting().control, [] {
+            TellWaitingNews(false);
+        });
     }
 }
 
@@ -154,7 +161,9 @@ void TellFocus(QWidget& control, const QString& news) {
     }
     Waiting() = {&control, news};
     // Should Qt never tell it, the news is not kept for ever.
-    QTimer::singleShot(WaitForFocusMilliseconds, &control, &TellWaitingNews);
+    QTimer::singleShot(WaitForFocusMilliseconds, &control, [] {
+        TellWaitingNews(true);
+    });
 }
 
 void Listen(std::function<void(QObject&, const QString&)> listener) {
