@@ -392,40 +392,41 @@ def lay_out_fleet(check, speech):
         check.said_once(f"the drop of the {ship}", rf"^{ship} posizionat[oa]\. {rest}", mark)
 
 
-def move_a_ship(check, speech):
-    """"Modifica Posizione" takes the motor boat off the board, which is said
-    as a drop is; then it goes back on row B."""
-    check.key_and_hear("F10", "F10 for the move", r"^File\b")
-    check.key_and_hear("Right", "the move menu", r"^Modifica Posizione")
-    check.key_and_hear("Down", "the move menu's first item", r"^Sottomarino\b")
-    check.key_and_hear("Down", "the move menu's second item", r"^Motoscafo\b")
+def take_off_the_motoscafo(check, speech, where):
+    """"Modifica Posizione", its second item, Return: the removal is said on
+    the control the focus goes back to, as a drop is."""
+    check.key_and_hear("F10", f"F10 {where}", r"^File\b")
+    check.key_and_hear("Right", f"the move menu {where}", r"^Modifica Posizione")
+    check.key_and_hear("Down", f"the move menu's first item {where}", r"^Sottomarino\b")
+    check.key_and_hear("Down", f"the move menu's second item {where}", r"^Motoscafo\b")
     mark = speech.mark()
     check.key("Return")
-    check.said_once("the removal of the Motoscafo", r"^Motoscafo tolto\. Da posizionare Motoscafo\.", mark)
+    check.said_once(f"the removal of the Motoscafo {where}", r"^Motoscafo tolto\. Da posizionare Motoscafo\.", mark)
+    return mark
+
+
+def place_the_motoscafo(check, speech, what):
+    mark = speech.mark()
+    check.key("space")
+    check.said_once(what, r"^Motoscafo posizionato\. Flotta completa, premi Ok", mark)
+
+
+def move_a_ship(check, speech):
+    """The motor boat comes off the board, from a cell and then from an
+    option, and goes back on row B each time."""
+    mark = take_off_the_motoscafo(check, speech, "from a cell")
     # The ship taken off is the one chosen now.
     check.key_and_hear("Tab", "the option of the Motoscafo again", r"^Motoscafo\b.* selezionato .*\d caselle")
     check.not_said("the option of the Motoscafo again", r"non selezionato", mark)
     check.key_and_hear("shift+Tab", "back on the board for the Motoscafo", r"^Colonna 1, riga E (pulsante|button)")
     for row in "DCB":
         check.key_and_hear("Up", f"up to row {row}", rf"^Colonna 1, riga {row} (pulsante|button)")
-    mark = speech.mark()
-    check.key("space")
-    check.said_once("the Motoscafo placed again", r"^Motoscafo posizionato\. Flotta completa, premi Ok", mark)
-    # From an option, the removal is said there; back on the board, the
-    # Motoscafo goes down on row B once more.
+    place_the_motoscafo(check, speech, "the Motoscafo placed again")
     check.key_and_hear("Tab", "Tab onto the orientation", r"Posizionamento della nave|Orizzontale")
-    check.key_and_hear("F10", "F10 on the orientation", r"^File\b")
-    check.key_and_hear("Right", "the move menu from the orientation", r"^Modifica Posizione")
-    check.key_and_hear("Down", "the move menu's first item again", r"^Sottomarino\b")
-    check.key_and_hear("Down", "the move menu's second item again", r"^Motoscafo\b")
-    mark = speech.mark()
-    check.key("Return")
-    check.said_once("the removal heard on the orientation", r"^Motoscafo tolto\. Da posizionare Motoscafo\.", mark)
+    take_off_the_motoscafo(check, speech, "from the orientation")
     check.key_and_hear("shift+Tab", "back to the fleet's options", r"Motoscafo\b.* selezionato")
     check.key_and_hear("shift+Tab", "back on the board on row B", r"^Colonna 1, riga B (pulsante|button)")
-    mark = speech.mark()
-    check.key("space")
-    check.said_once("the Motoscafo placed a third time", r"^Motoscafo posizionato\. Flotta completa, premi Ok", mark)
+    place_the_motoscafo(check, speech, "the Motoscafo placed a third time")
 
 
 def review_the_board(check, speech):
