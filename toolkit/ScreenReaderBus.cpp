@@ -73,6 +73,18 @@ WaitingNews& Waiting() {
     return waiting;
 }
 
+// Whether a screen reader follows the control: Qt has told it the control
+// has the focus (the last focus it told), in the window the window system
+// has given the keyboard. Where nothing reaches a reader (a test's listener
+// in its place), Qt tells nobody, and the control counts as told.
+bool FocusTold(const QWidget& control) {
+    if (!QAccessible::isActive()) {
+        return true;
+    }
+    const QWindow* window = control.window()->windowHandle();
+    return FocusToldOn() == &control && window != nullptr && window == QGuiApplication::focusWindow();
+}
+
 // The news goes if the reader follows its control by now, or `anyway`
 // once it has waited long enough.
 void TellWaitingNews(bool anyway) {
@@ -140,14 +152,6 @@ void WatchFocus() {
         return true;
     }();
     static_cast<void>(watching);
-}
-
-bool FocusTold(const QWidget& control) {
-    if (!QAccessible::isActive()) {
-        return true;
-    }
-    const QWindow* window = control.window()->windowHandle();
-    return FocusToldOn() == &control && window != nullptr && window == QGuiApplication::focusWindow();
 }
 
 void TellFocus(QWidget& control, const QString& news) {

@@ -50,11 +50,6 @@ void TellFocus(QWidget& control, const QString& news);
 // Watches from now on for the focus Qt tells, and the windows the window
 // system activates, for TellFocus.
 void WatchFocus();
-// Whether a screen reader follows the control: Qt has told it the control
-// has the focus (the last focus it told), in the window the window system
-// has given the keyboard. Where nothing reaches a reader (a test's listener
-// in its place), Qt tells nobody, and the control counts as told.
-[[nodiscard]] bool FocusTold(const QWidget& control);
 // A listener that hears every description change, with its text, in place of
 // a screen reader, for tests on a platform that has none (offscreen); an
 // empty one gives the platform back its own.
