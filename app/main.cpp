@@ -1,10 +1,11 @@
 // Start-up: the command line and Qt's platform, then the run's one game,
 // whose player window opens covered by its splash; everything else happens
-// in its events.
+// in its events. Once they end, Qt's teardown has a bounded time.
 #include "app/FirstPaintProbe.h"
 #include "app/GameWindows.h"
 #include "app/MeasuredFits.h"
 #include "app/Start.h"
+#include "app/TeardownBound.h"
 #include "app/Version.h"
 #include "model/Random.h"
 #include "rules/Game.h"
@@ -39,5 +40,7 @@ int main(int argc, char* argv[]) {
     const GameWindows windows(game);
     FirstPaintProbe::InstallIfAsked(windows.Player());
     windows.Player().show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    teardown::Bound(status);
+    return status;
 }

@@ -1,4 +1,5 @@
 // Runs the window tests on Qt's offscreen platform unless told otherwise.
+#include "app/TeardownBound.h"
 #include "testsupport/OffscreenNotes.h"
 #include "toolkit/GameLook.h"
 
@@ -14,5 +15,9 @@ int main(int argc, char** argv) {
     look::PreferDialogFamily(qEnvironmentVariable("EVODURU_TEST_DIALOG_FAMILY"));
     look::Apply();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The tests end as the game does: their verdict stands should Qt's
+    // teardown hang (tests/on-wayland).
+    const int status = RUN_ALL_TESTS();
+    teardown::Bound(status);
+    return status;
 }
