@@ -523,7 +523,8 @@ def cut_by_echo(said, pattern, echo):
 
 def play(check, speech):
     if not speech.wait_for(r"^Inizia una nuova partita", 0, 30):
-        check.faults.append("the start button was never spoken")
+        keyboard = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)
+        check.faults.append(f"the start button was never spoken (the keyboard on {keyboard.stdout.strip()!r})")
         return
     start_and_menus(check, speech)
     lay_out_fleet(check, speech)
