@@ -495,6 +495,31 @@ TEST_F(ScreenReader, ACellArrivedAtIsToldAsThePreviewEnds) {
               ends.toStdString());
 }
 
+// A reader says a change only when its text differs from the last it was
+// told of the control (Orca 48): the edge met again by the same arrow is
+// told again all the same, with a blank that no voice reads.
+TEST_F(ScreenReader, TheSameNewsAgainIsToldAgain) {
+    Told told;
+    Hear(told);
+    OpenNewGame();
+    form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
+    StartWithButton();
+    Select(1, true); // the Motoscafo, across
+    QWidget* cell = told.of = &form1->PlayerCell(1);
+    form1->setAttribute(Qt::WA_KeyboardFocusChange);
+    form1->Board().FocusCell(1);
+    ASSERT_TRUE(cell->hasFocus());
+    told.descriptions.clear();
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(cell, Qt::Key_Up);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(
+        QStringList(told.descriptions.begin(), told.descriptions.end()).join(QLatin1Char('/')).toStdString(),
+        "Bordo della griglia/Bordo della griglia /Bordo della griglia");
+}
+
 // Qt 6.8 lets a key reach the cell the computer window gives the focus to
 // before the window system has activated the window, and so before Qt has
 // told a screen reader the focus is there: the turn is told once it has.

@@ -13,7 +13,7 @@
 # Orca's "where am I", reads it again and leaves it up; Return closes it),
 # that Orca's review of the board reads each cell's state, that a Space at
 # once after "Ok" says the first turn once, that an arrow at the board's edge
-# says so, that the end's box comes after the last shot is said, keeps
+# says so, and again when pressed again, that the end's box comes after the last shot is said, keeps
 # keypad Enter for Orca too, and leads to "Fine", and that Orca never meets a
 # change it cannot speak; and that no colon or hyphen of the game's is read
 # out.
@@ -467,6 +467,9 @@ def first_turn(check, speech):
     mark = speech.mark()
     check.key("Up")
     check.said_once("an arrow at the edge", r"^Bordo della griglia", mark)
+    mark = speech.mark()
+    check.key("Up")
+    check.said_once("the same arrow at the edge again", r"^Bordo della griglia", mark)
 
 
 END = r"^(Complimenti, hai vinto|Mi dispiace, hai perso) in \d+ colpi"

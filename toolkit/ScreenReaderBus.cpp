@@ -120,6 +120,19 @@ void Observe(QAccessibleEvent* event) {
     }
 }
 
+// A reader keeps the last text it was told of a control and says a change
+// only when its text differs (Orca 48 does): the same news twice in a row on
+// one control, a second arrow key at the board's edge, would be said once.
+// Told again, it ends in one more blank, which no voice reads.
+QString Distinct(const QObject& control, const QString& text) {
+    static QPointer<const QObject> lastControl;
+    static QString lastText;
+    const QString told = lastControl == &control && lastText == text ? text + QLatin1Char(' ') : text;
+    lastControl = &control;
+    lastText = told;
+    return told;
+}
+
 } // namespace
 
 bool Listening() {
@@ -176,7 +189,7 @@ void Listen(std::function<void(QObject&, const QString&)> listener) {
 
 void DescriptionChanged(QWidget& control, const QString& text) {
     if (TestListener()) {
-        TestListener()(control, text);
+        TestListener()(control, Distinct(control, text));
         return;
     }
     if (!QAccessible::isActive()) {
@@ -195,7 +208,7 @@ void DescriptionChanged(QWidget& control, const QString& text) {
         return;
     }
     const QString path = QLatin1String(ObjectPathPrefix) + QString::number(QAccessible::uniqueId(accessible));
-    bus.send(PropertyChange(bus, path, QStringLiteral("accessible-description"), text));
+    bus.send(PropertyChange(bus, path, QStringLiteral("accessible-description"), Distinct(control, text)));
 }
 
 } // namespace screenreader
