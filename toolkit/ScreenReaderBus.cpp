@@ -127,7 +127,7 @@ void Observe(QAccessibleEvent* event) {
 QString Distinct(const QObject& control, const QString& text) {
     static QPointer<const QObject> lastControl;
     static QString lastText;
-    const QString told = lastControl == &control && lastText == text ? text + QLatin1Char(' ') : text;
+    QString told = lastControl == &control && lastText == text ? text + QLatin1Char(' ') : text;
     lastControl = &control;
     lastText = told;
     return told;
