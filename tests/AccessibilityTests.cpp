@@ -45,6 +45,27 @@ protected:
             }
         });
     }
+    // A new game built while `told` listens, as under a screen reader, with
+    // the board uncovered in the active player window.
+    [[nodiscard]] bool ListeningOnTheBoard(Told& told) {
+        Hear(told);
+        OpenNewGame();
+        form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(form1)) {
+            return false;
+        }
+        StartWithButton();
+        return true;
+    }
+    // The focus back on a cell of the player's board by the keys; `told`
+    // hears it from now on.
+    [[nodiscard]] QWidget& BackOnTheBoardByKeys(int cell, Told& told) const {
+        QWidget& focus = form1->PlayerCell(cell);
+        told.of = &focus;
+        form1->setAttribute(Qt::WA_KeyboardFocusChange);
+        form1->Board().FocusCell(cell);
+        return focus;
+    }
     // From the uncovered board to the battle: the standard fleet (the
     // submarine on 1 and 11), "Ok", and the computer window active.
     [[nodiscard]] bool ToTheBattle() const {
@@ -249,11 +270,7 @@ TEST_F(ScreenReader, TheLastTurnIsToldBeforeTheEndBox) {
 // cell, or an option.
 TEST_F(ScreenReader, TheRemovalIsToldWhereTheFocusComesBack) {
     Told heard;
-    Hear(heard);
-    OpenNewGame();
-    form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
-    StartWithButton();
+    ASSERT_TRUE(ListeningOnTheBoard(heard));
     PlaceStandardFleet(); // the Motoscafo across from 3
     // Keys through the window system, as a player's reach the menus.
     const auto press = [](Qt::Key key) {
@@ -476,18 +493,12 @@ TEST_F(ScreenReader, TheTurnIsOnlyTheChangesNotTheCells) {
 // cell once, as it ends up.
 TEST_F(ScreenReader, ACellArrivedAtIsToldAsThePreviewEnds) {
     Told told;
-    Hear(told);
-    OpenNewGame();
-    form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
-    StartWithButton();
+    ASSERT_TRUE(ListeningOnTheBoard(told));
     ASSERT_TRUE(Place(0, 1, true)); // the Sottomarino on column 1 and 2 of row A
     Select(1, true);                // the Motoscafo, across
-    QWidget* cell = told.of = &form1->PlayerCell(1);
-    form1->setAttribute(Qt::WA_KeyboardFocusChange); // back on the board by the keys
-    form1->Board().FocusCell(1);
-    ASSERT_TRUE(cell->hasFocus());
-    const QString ends = DescriptionOf(*cell);
+    QWidget& cell = BackOnTheBoardByKeys(1, told);
+    ASSERT_TRUE(cell.hasFocus());
+    const QString ends = DescriptionOf(cell);
     EXPECT_EQ(ends.toStdString(), "Sottomarino, Motoscafo in orizzontale, sopra un'altra nave");
     EXPECT_EQ(QStringList(told.descriptions.begin(), told.descriptions.end())
                   .join(QStringLiteral(" / "))
@@ -500,19 +511,13 @@ TEST_F(ScreenReader, ACellArrivedAtIsToldAsThePreviewEnds) {
 // told again all the same, with a blank that no voice reads.
 TEST_F(ScreenReader, TheSameNewsAgainIsToldAgain) {
     Told told;
-    Hear(told);
-    OpenNewGame();
-    form1->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form1));
-    StartWithButton();
+    ASSERT_TRUE(ListeningOnTheBoard(told));
     Select(1, true); // the Motoscafo, across
-    QWidget* cell = told.of = &form1->PlayerCell(1);
-    form1->setAttribute(Qt::WA_KeyboardFocusChange);
-    form1->Board().FocusCell(1);
-    ASSERT_TRUE(cell->hasFocus());
+    QWidget& cell = BackOnTheBoardByKeys(1, told);
+    ASSERT_TRUE(cell.hasFocus());
     told.descriptions.clear();
     for (int press = 0; press < 3; ++press) {
-        QTest::keyClick(cell, Qt::Key_Up);
+        QTest::keyClick(&cell, Qt::Key_Up);
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(
