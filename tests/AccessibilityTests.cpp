@@ -516,13 +516,20 @@ TEST_F(ScreenReader, TheSameNewsAgainIsToldAgain) {
     QWidget& cell = BackOnTheBoardByKeys(1, told);
     ASSERT_TRUE(cell.hasFocus());
     told.descriptions.clear();
-    for (int press = 0; press < 3; ++press) {
+    const auto up = [&cell] {
         QTest::keyClick(&cell, Qt::Key_Up);
         QCoreApplication::processEvents();
+    };
+    for (int press = 0; press < 3; ++press) {
+        up();
     }
+    // What another control is told meanwhile changes nothing of what the
+    // reader keeps of this one.
+    screenreader::DescriptionChanged(form1->PlayerCell(2), QStringLiteral("Bordo della griglia"));
+    up();
     EXPECT_EQ(
         QStringList(told.descriptions.begin(), told.descriptions.end()).join(QLatin1Char('/')).toStdString(),
-        "Bordo della griglia/Bordo della griglia /Bordo della griglia");
+        "Bordo della griglia/Bordo della griglia /Bordo della griglia/Bordo della griglia ");
 }
 
 // Qt 6.8 lets a key reach the cell the computer window gives the focus to

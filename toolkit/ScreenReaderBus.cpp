@@ -120,16 +120,16 @@ void Observe(QAccessibleEvent* event) {
     }
 }
 
-// A reader keeps the last text it was told of a control and says a change
-// only when its text differs (Orca 48 does): the same news twice in a row on
-// one control, a second arrow key at the board's edge, would be said once.
-// Told again, it ends in one more blank, which no voice reads.
-QString Distinct(const QObject& control, const QString& text) {
-    static QPointer<const QObject> lastControl;
-    static QString lastText;
-    QString told = lastControl == &control && lastText == text ? text + QLatin1Char(' ') : text;
-    lastControl = &control;
-    lastText = told;
+// A reader keeps the last text it was told of each control and says a
+// change only when its text differs (Orca 48 does): the same news twice in a
+// row on one control, a second arrow key at the board's edge, would be said
+// once. Told again, it ends in one more blank, which no voice reads. The
+// text last told is kept on the control itself.
+constexpr auto LastTold = "evoduruLastTold";
+
+QString Distinct(QObject& control, const QString& text) {
+    QString told = control.property(LastTold).toString() == text ? text + QLatin1Char(' ') : text;
+    control.setProperty(LastTold, told);
     return told;
 }
 

@@ -20,8 +20,8 @@ namespace screenreader {
 
 // What the control says has changed to `text`. Nothing is sent, nor worked
 // out, while no screen reader listens. The same text told again on the
-// same control, with nothing told in between, ends in one more blank: a
-// reader that says only a change of text says it again. On a platform whose
+// same control, with nothing told of it in between, ends in one more blank:
+// a reader that says only a change of text says it again. On a platform whose
 // changes cannot carry their text, Qt's own change is sent: the reader reads
 // the control's description.
 void DescriptionChanged(QWidget& control, const QString& text);
